@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine (run as root: it installs the Debian packages it needs),
+# then builds Tavelin.
+#   ./build.sh play   builds the optimised game and starts it
+#   ./build.sh test   builds everything under AddressSanitizer and UBSan and runs every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+usage() { echo "usage: $0 play|test" >&2; exit 2; }
+[ $# -eq 1 ] || usage
+
+scripts/install-deps
+jobs=$(nproc)
+
+case "$1" in
+  play)
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF >/dev/null
+    cmake --build build/release -j "$jobs"
+    exec build/release/bin/tavelin
+    ;;
+  test)
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVELIN_SANITIZE=ON >/dev/null
+    cmake --build build/test -j "$jobs"
+    cd build/test
+    exec ctest --output-on-failure -j "$jobs"
+    ;;
+  *) usage ;;
+esac

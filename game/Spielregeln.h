@@ -1,0 +1,66 @@
+#pragma once
+// The rules engine: the board of 23 × 15 cells, dealing, highlighting and removing groups,
+// falling stones, closing columns towards column 12, points, the move test and taking back.
+// It knows no screen; every change of a cell is reported to the observer in the order made.
+
+#include "Spielbeobachter.h"
+#include "Spielstand.h"
+#include "Stufen.h"
+
+#include <cstdint>
+
+class TSpielregeln {
+public:
+    // Colours dealt on the next new board, 1 to 5; shared by the whole program.
+    static inline std::uint8_t Farbanzahl = 5;
+
+    explicit TSpielregeln(TSpielbeobachter* beobachter = nullptr);
+
+    void Beobachter_Setzen(TSpielbeobachter* beobachter);
+
+    // Empties the state and the undo history for a new game. No cell is reported.
+    void Spiel_Zuruecksetzen();
+    // Deals a stone into every cell, column by column, top to bottom.
+    void Spielfeld_Fuellen();
+    // Highlights the group of the plain stone at the cell; a lone stone stays as it is.
+    void Auswahl_Treffen(int Spalte, int Zeile);
+    // Turns every highlighted cell back into its plain colour.
+    void Auswahl_Aufheben();
+    // Removes the highlighted group that holds the cell: stones fall, columns close up.
+    void Gruppe_Entfernen(int Spalte, int Zeile);
+    // True while two neighbouring cells share a code.
+    bool Zug_Moeglich() const;
+    // Puts the newest saved state back; false when nothing is saved.
+    bool Zug_Zuruecknehmen();
+
+    // Points for a group of n stones: n(n+1)/2 in unsigned 16-bit arithmetic, 1 for n = 0.
+    static std::uint16_t Gruppen_Punkte(std::uint16_t n);
+
+    // Whether the stone at the cell shares its code with a neighbour within the column bounds.
+    bool Hat_Gleichen_Nachbarn(int Spalte, int Zeile) const;
+
+    const TSpielstand& Spielstand() const { return Stand; }
+    std::uint8_t Code(int Spalte, int Zeile) const { return Stand.Feld[Spalte][Zeile]; }
+    std::uint16_t Auswahl() const { return Auswahl_Punkte; }
+    const TStufen& Stufen() const { return Verlauf; }
+
+    static bool Auf_Dem_Feld(int Spalte, int Zeile)
+    {
+        return Spalte >= 0 && Spalte < Spaltenanzahl && Zeile >= 0 && Zeile < Zeilenanzahl;
+    }
+
+private:
+    void Setzen(int Spalte, int Zeile, std::uint8_t Code);
+    void Gruppe_Markieren(int Spalte, int Zeile, std::uint8_t Code);
+    void Spalte_Nachruecken(int Spalte, int Zeile);
+    void Spalten_Schliessen();
+    void Links_Schliessen(int L);
+    void Rechts_Schliessen(int R);
+    void Spalte_Kopieren(int Ziel, int Quelle, bool quelle_gueltig);
+    bool Spalte_Leer(int Spalte) const { return Stand.Feld[Spalte][Letzte_Zeile] == Leer; }
+
+    TSpielstand Stand{};
+    std::uint16_t Auswahl_Punkte = 0;
+    TStufen Verlauf;
+    TSpielbeobachter* Beobachter;
+};

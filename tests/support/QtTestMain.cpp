@@ -1,0 +1,13 @@
+// Entry point of the widget test programs: a headless QApplication, then GoogleTest.
+#include <QApplication>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    // Set here, before the application exists: ctest's environment does not reach test discovery.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
