@@ -200,6 +200,16 @@ bool TSpielregeln::Zug_Moeglich() const
     return false;
 }
 
+void TSpielregeln::Stand_Setzen(const TSpielstand& stand)
+{
+    Stand = stand;
+    std::uint16_t markiert = 0;
+    for (const auto& spalte : Stand.Feld)
+        for (auto code : spalte)
+            markiert = std::uint16_t(markiert + Ist_Markiert(code));
+    Auswahl_Punkte = markiert ? Gruppen_Punkte(markiert) : 0;
+}
+
 bool TSpielregeln::Zug_Zuruecknehmen()
 {
     if (Verlauf.Anzahl() == 0)

@@ -32,6 +32,9 @@ public:
     bool Zug_Moeglich() const;
     // Puts the newest saved state back; false when nothing is saved.
     bool Zug_Zuruecknehmen();
+    // Puts a given position on the board; its highlighted cells count as the selection.
+    // Nothing is reported.
+    void Stand_Setzen(const TSpielstand& stand);
 
     // Points for a group of n stones: n(n+1)/2 in unsigned 16-bit arithmetic, 1 for n = 0.
     static std::uint16_t Gruppen_Punkte(std::uint16_t n);

@@ -1,0 +1,116 @@
+// Taking removals back: the history of up to 100 states, what is redrawn, and the undo command.
+#include "Brett.h"
+#include "Spielregeln.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A board of vertical pairs that stays a board of pairs while bottom pairs are removed: even
+// columns alternate colours 1 and 2, odd columns 3 and 4, with a single stone on top.
+TSpielstand Paarbrett()
+{
+    std::vector<std::string> zeilen(Zeilenanzahl);
+    for (int z = 0; z < Zeilenanzahl; ++z)
+        for (int s = 0; s < Spaltenanzahl; ++s) {
+            const int paar = (z + 1) / 2; // row 0 is the single, rows 1-2 pair 1, ...
+            const int basis = s % 2 == 0 ? 1 : 3;
+            zeilen[z] += char('0' + basis + (paar % 2 == 0 ? 1 : 0));
+        }
+    return Brett(zeilen);
+}
+
+struct Stufen : ::testing::Test {
+    // Removes the bottom pair of the column; true when it was a group.
+    void Paar_Entfernen(int spalte)
+    {
+        Regeln.Auswahl_Treffen(spalte, Letzte_Zeile);
+        Regeln.Gruppe_Entfernen(spalte, Letzte_Zeile);
+    }
+
+    TProtokoll Protokoll;
+    TSpielregeln Regeln{&Protokoll};
+};
+
+TEST_F(Stufen, OneHundredAndOneRemovalsKeepTheNewestHundred)
+{
+    Regeln.Stand_Setzen(Paarbrett());
+    std::vector<TSpielstand> nach_entfernen;
+    for (int i = 0; i < 101; ++i) {
+        const auto gesamt = Regeln.Spielstand().Gesamt;
+        Paar_Entfernen(i % Spaltenanzahl);
+        ASSERT_EQ(Regeln.Spielstand().Gesamt, gesamt + 3) << "removal " << i;
+        nach_entfernen.push_back(Regeln.Spielstand());
+    }
+    EXPECT_EQ(Regeln.Stufen().Anzahl(), 100);
+
+    Protokoll.Vergessen();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(Regeln.Zug_Zuruecknehmen());
+    EXPECT_EQ(Regeln.Spielstand(), nach_entfernen.front());
+    EXPECT_EQ(Regeln.Stufen().Anzahl(), 0);
+    EXPECT_EQ(Protokoll.Freigaben, std::vector<bool>{false});
+    EXPECT_FALSE(Regeln.Zug_Zuruecknehmen());
+    EXPECT_EQ(Regeln.Spielstand(), nach_entfernen.front());
+}
+
+TEST_F(Stufen, TakingBackRestoresPointsCountsAndBoundsWithNothingHighlighted)
+{
+    // The removal empties column 12 and closes the columns; the bounds move.
+    const TSpielstand vorher = Brett({"............3", "..........1234.5"});
+    Regeln.Stand_Setzen(vorher);
+    Regeln.Auswahl_Treffen(12, 14);
+    Regeln.Gruppe_Entfernen(12, 14);
+    ASSERT_EQ(Regeln.Spielstand().Erste_Spalte, 1);
+    Regeln.Auswahl_Treffen(13, 14); // a lone stone: nothing selected
+
+    Protokoll.Vergessen();
+    ASSERT_TRUE(Regeln.Zug_Zuruecknehmen());
+    EXPECT_EQ(Regeln.Spielstand(), vorher);
+    EXPECT_EQ(Regeln.Auswahl(), 0);
+    EXPECT_GE(Protokoll.Anzeigen, 1);
+    // The mirror of the view, started from the board before taking back, shows the old board.
+    TSpielstand gespiegelt = Brett({"", "...........1245"}, 1, 21);
+    for (const auto& [s, z, code] : Protokoll.Gezeichnet)
+        gespiegelt.Feld[s][z] = code;
+    EXPECT_EQ(gespiegelt.Feld, vorher.Feld);
+}
+
+TEST_F(Stufen, TakingBackDropsACurrentHighlightAndTheSavedOne)
+{
+    Regeln.Stand_Setzen(Brett({"12", "12"}));
+    Regeln.Auswahl_Treffen(0, 14);
+    Regeln.Gruppe_Entfernen(0, 14);
+    Regeln.Auswahl_Treffen(12, 14); // the 2s, now in column 12
+    ASSERT_EQ(Regeln.Auswahl(), 3);
+
+    Protokoll.Vergessen();
+    ASSERT_TRUE(Regeln.Zug_Zuruecknehmen());
+    EXPECT_EQ(Zeilen(Regeln.Spielstand(), 2), (std::vector<std::string>{"12", "12"}));
+    EXPECT_EQ(Regeln.Auswahl(), 0);
+    EXPECT_EQ(Regeln.Spielstand().Gesamt, 0);
+    // Redrawn: the current highlight cleared (2 cells), the cells that differ from the saved
+    // board (columns 0, 1 and 12, two rows each), the saved highlight cleared (2 cells).
+    EXPECT_EQ(Protokoll.Gezeichnet.size(), 2u + 6u + 2u);
+}
+
+TEST(StufenRing, SlotsStayInOrderAcrossTheWrap)
+{
+    TStufen stufen;
+    TSpielstand stand{};
+    for (std::uint16_t i = 1; i <= 130; ++i) {
+        stand.Gesamt = i;
+        stufen.Stufe_Speichern(stand);
+    }
+    ASSERT_EQ(stufen.Anzahl(), 100);
+    for (std::uint16_t nummer = 1; nummer <= 100; ++nummer)
+        ASSERT_EQ(stufen.Stufe(nummer).Gesamt, 30 + nummer);
+    stufen.Neueste_Entfernen();
+    EXPECT_EQ(stufen.Neueste().Gesamt, 129);
+    stand.Gesamt = 500;
+    stufen.Stufe_Speichern(stand);
+    EXPECT_EQ(stufen.Neueste().Gesamt, 500);
+    EXPECT_EQ(stufen.Stufe(1).Gesamt, 31);
+}
+
+} // namespace
