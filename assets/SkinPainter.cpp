@@ -1,0 +1,124 @@
+#include "SkinPainter.h"
+
+#include "FrameTones.h"
+#include "Palette.h"
+#include "Shading.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+using Shading::mix;
+
+namespace SkinPainter {
+
+namespace {
+
+// Where the program writes the title: the plate lies behind it at the normal window width and, since
+// the plate's ends only fade, it still does when the header is stretched to twice that width.
+const QRect PlateArea(290, 35, 230, 31);
+
+// A horizontal band whose two ends fade out over `fade` pixels.
+void fadeEnds(QImage& band, int fade)
+{
+    QPainter painter(&band);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient mask(0, 0, band.width(), 0);
+    const double edge = static_cast<double>(fade) / band.width();
+    mask.setColorAt(0.0, Qt::transparent);
+    mask.setColorAt(edge, Qt::black);
+    mask.setColorAt(1.0 - edge, Qt::black);
+    mask.setColorAt(1.0, Qt::transparent);
+    painter.fillRect(band.rect(), mask);
+}
+
+QImage namePlate()
+{
+    using namespace Palette;
+    QImage plate = Shading::canvas(PlateArea.width(), PlateArea.height());
+    QPainter painter(&plate);
+    QLinearGradient metal(0, 0, 0, plate.height());
+    metal.setColorAt(0.0, SteelLight);
+    metal.setColorAt(0.45, SteelMid);
+    metal.setColorAt(0.55, SteelDark);
+    metal.setColorAt(1.0, mix(SteelMid, SteelLight, 0.4));
+    painter.fillRect(plate.rect(), metal);
+    const int bottom = plate.height() - 1;
+    painter.fillRect(0, 0, plate.width(), 1, FrameShadow);
+    painter.fillRect(0, 1, plate.width(), 1, Qt::white);
+    painter.fillRect(0, bottom - 1, plate.width(), 1, SteelDark);
+    painter.fillRect(0, bottom, plate.width(), 1, FrameShadow);
+    painter.end();
+    fadeEnds(plate, 70);
+    return plate;
+}
+
+// Thin engraved rules leading from the plate towards both ends of the header.
+void paintRules(QPainter& painter, int width)
+{
+    const int middle = PlateArea.center().y();
+    QImage rule = Shading::canvas(width, 3);
+    QPainter rulePainter(&rule);
+    rulePainter.fillRect(0, 0, width, 1, Palette::FrameShadow);
+    rulePainter.fillRect(0, 1, width, 1, Palette::FrameEdge);
+    rulePainter.fillRect(0, 2, width, 1, Palette::FrameShadow);
+    rulePainter.end();
+    fadeEnds(rule, width / 3);
+    painter.drawImage(0, middle - 1, rule);
+}
+
+// A small domed rivet holding a frame plate.
+void paintRivet(QPainter& painter, QPointF at)
+{
+    Shading::paintGlow(painter, at + QPointF(0.6, 0.8), 2.5, 3.6, QColor(0, 0, 0, 150));
+    Shading::paintSphere(painter, at, 2.6, Palette::SteelMid);
+}
+
+void paintLeftEdge(QImage& image)
+{
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 1, image.height(), Palette::FrameEdge);
+}
+
+} // namespace
+
+QImage header()
+{
+    QImage image = FrameTones::rows(HeaderWidth, FrameTones::HeaderHeight, FrameTones::header);
+    QPainter painter(&image);
+    paintRules(painter, HeaderWidth);
+    painter.drawImage(PlateArea.topLeft(), namePlate());
+    return image;
+}
+
+QImage upperCorner()
+{
+    QImage image = FrameTones::rows(27, FrameTones::HeaderHeight, FrameTones::header);
+    paintLeftEdge(image);
+    QPainter painter(&image);
+    paintRivet(painter, {13.5, 12.5});
+    paintRivet(painter, {13.5, 60.5});
+    return image;
+}
+
+QImage lowerCorner()
+{
+    QImage image = FrameTones::rows(60, FrameTones::FootHeight, FrameTones::foot);
+    paintLeftEdge(image);
+    QPainter painter(&image);
+    // The five stone colours as small jewels set into the frame.
+    for (int colour = 0; colour < 5; ++colour)
+        Shading::paintSphere(painter, QPointF(10.5 + 10 * colour, 14.5), 3.6, Palette::Stones[colour]);
+    return image;
+}
+
+QImage foot()
+{
+    return FrameTones::rows(FootWidth, FrameTones::FootHeight, FrameTones::foot);
+}
+
+QImage sidePanel()
+{
+    return FrameTones::columns(FrameTones::PanelWidth, PanelHeight, FrameTones::panel);
+}
+
+} // namespace SkinPainter
