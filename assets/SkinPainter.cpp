@@ -38,32 +38,46 @@ QImage namePlate()
     QPainter painter(&plate);
     QLinearGradient metal(0, 0, 0, plate.height());
     metal.setColorAt(0.0, SteelLight);
-    metal.setColorAt(0.45, SteelMid);
-    metal.setColorAt(0.55, SteelDark);
-    metal.setColorAt(1.0, mix(SteelMid, SteelLight, 0.4));
+    metal.setColorAt(0.5, SteelMid);
+    metal.setColorAt(1.0, SteelDark);
     painter.fillRect(plate.rect(), metal);
     const int bottom = plate.height() - 1;
     painter.fillRect(0, 0, plate.width(), 1, FrameShadow);
     painter.fillRect(0, 1, plate.width(), 1, Qt::white);
-    painter.fillRect(0, bottom - 1, plate.width(), 1, SteelDark);
     painter.fillRect(0, bottom, plate.width(), 1, FrameShadow);
     painter.end();
     fadeEnds(plate, 70);
     return plate;
 }
 
-// Thin engraved rules leading from the plate towards both ends of the header.
-void paintRules(QPainter& painter, int width)
+// Thin engraved rails along the plate's top and bottom edge, leading towards both ends of the header.
+void paintRails(QPainter& painter, int width)
 {
-    const int middle = PlateArea.center().y();
-    QImage rule = Shading::canvas(width, 3);
-    QPainter rulePainter(&rule);
-    rulePainter.fillRect(0, 0, width, 1, Palette::FrameShadow);
-    rulePainter.fillRect(0, 1, width, 1, Palette::FrameEdge);
-    rulePainter.fillRect(0, 2, width, 1, Palette::FrameShadow);
-    rulePainter.end();
-    fadeEnds(rule, width / 3);
-    painter.drawImage(0, middle - 1, rule);
+    QImage rail = Shading::canvas(width, 2);
+    QPainter railPainter(&rail);
+    railPainter.fillRect(0, 0, width, 1, Palette::FrameShadow);
+    railPainter.fillRect(0, 1, width, 1, Palette::FrameEdge);
+    railPainter.end();
+    fadeEnds(rail, width / 3);
+    painter.drawImage(0, PlateArea.top() - 3, rail);
+    painter.drawImage(0, PlateArea.bottom() + 2, rail);
+}
+
+// A thin band that runs through the five stone colours above the header's lower edge; the upper
+// corner continues it in the first colour.
+constexpr int BandTop = FrameTones::HeaderHeight - 7;
+
+QColor bandTone(int colour)
+{
+    return Shading::mix(Palette::Stones[colour], Palette::FrameBody, 0.35);
+}
+
+void paintColourBand(QPainter& painter, int width)
+{
+    QLinearGradient band(0, 0, width, 0);
+    for (int colour = 0; colour < 5; ++colour)
+        band.setColorAt(0.1 + 0.2 * colour, bandTone(colour));
+    painter.fillRect(0, BandTop, width, 2, band);
 }
 
 // A small domed rivet holding a frame plate.
@@ -85,8 +99,9 @@ QImage header()
 {
     QImage image = FrameTones::rows(HeaderWidth, FrameTones::HeaderHeight, FrameTones::header);
     QPainter painter(&image);
-    paintRules(painter, HeaderWidth);
+    paintRails(painter, HeaderWidth);
     painter.drawImage(PlateArea.topLeft(), namePlate());
+    paintColourBand(painter, HeaderWidth);
     return image;
 }
 
@@ -97,6 +112,7 @@ QImage upperCorner()
     QPainter painter(&image);
     paintRivet(painter, {13.5, 12.5});
     paintRivet(painter, {13.5, 60.5});
+    painter.fillRect(1, BandTop, 26, 2, bandTone(0));
     return image;
 }
 

@@ -20,10 +20,10 @@ constexpr double StoneRadius = 0.46; // in board cells
 
 // A pinhole camera above the near edge of the board, looking down at it.
 struct Camera {
-    double focal = 175.0;
-    double distance = 5.2;
-    double height = 4.4;
-    double horizon = 12.0;
+    double focal = 135.0;
+    double distance = 6.0;
+    double height = 9.0;
+    double horizon = -54.0;
 
     // Board coordinates: x across (0 in the middle), z away from the viewer (0 at the near edge).
     double scale(double z) const { return focal / (z + distance); }
@@ -69,11 +69,20 @@ void paintBoard(QPainter& painter, const Camera& camera)
     surface.setColorAt(0.0, QColor(8, 10, 14));
     surface.setColorAt(1.0, QColor(24, 28, 36));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Palette::FrameEdge, 1.2));
+    // The board is a slab: its front face shows below the near edge.
+    const QPointF thickness(0, 7);
+    const QPointF front[] = {corners[0], corners[1], corners[1] + thickness, corners[0] + thickness};
+    QLinearGradient side(0, corners[0].y(), 0, corners[0].y() + thickness.y());
+    side.setColorAt(0.0, Palette::FrameRaised);
+    side.setColorAt(1.0, Palette::FrameShadow);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(side);
+    painter.drawPolygon(front, 4);
+    painter.setPen(QPen(Palette::FrameEdge, 1.0));
     painter.setBrush(surface);
     painter.drawPolygon(corners, 4);
-    // The near edge of the board catches the light.
-    painter.setPen(QPen(Palette::SteelMid, 1.6));
+    // The near edge catches the light.
+    painter.setPen(QPen(Palette::SteelMid, 1.2));
     painter.drawLine(corners[0], corners[1]);
 }
 

@@ -30,11 +30,12 @@ void paintSphereStone(QPainter& painter, const QColor& base, bool highlighted)
         return;
     }
     paintHalo(painter, base);
-    Shading::paintSphere(painter, Centre, 13.4, mix(base, Qt::white, 0.3));
+    Shading::paintSphere(painter, Centre, 13.0, mix(base, Qt::white, 0.22));
+    // A lit rim in the stone's own colour, just outside the ball.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 255, 255, 170), 1.1));
+    painter.setPen(QPen(mix(base, Qt::white, 0.65), 1.3));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(Centre, 13.6, 13.6);
+    painter.drawEllipse(Centre, 14.0, 14.0);
 }
 
 // Corner k of a regular octagon with a flat top, at the given radius.
