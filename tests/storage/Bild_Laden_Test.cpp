@@ -1,0 +1,235 @@
+// Bild_Laden: BMP files of every depth the reader knows, missing files, files that are no
+// bitmap or are cut short, run-length data that skips pixels, and names in UTF-8 or Windows-1252.
+#include "Bild_Laden.h"
+#include "Fehler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+void U16(QByteArray& b, unsigned v)
+{
+    b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+}
+
+void U32(QByteArray& b, unsigned v)
+{
+    U16(b, v & 0xFFFF);
+    U16(b, v >> 16);
+}
+
+// A BMP file with a 40-byte info header; the palette entries are 0x00RRGGBB.
+QByteArray Bmp(int breite, int hoehe, int bits, int kompression, const QVector<unsigned>& palette,
+               const QByteArray& pixel)
+{
+    QByteArray info;
+    U32(info, 40);
+    U32(info, unsigned(breite));
+    U32(info, unsigned(hoehe));
+    U16(info, 1);
+    U16(info, unsigned(bits));
+    U32(info, unsigned(kompression));
+    U32(info, unsigned(pixel.size()));
+    U32(info, 2835);
+    U32(info, 2835);
+    U32(info, unsigned(palette.size()));
+    U32(info, 0);
+    for (unsigned farbe : palette)
+        U32(info, farbe);
+    QByteArray datei("BM");
+    U32(datei, unsigned(14 + info.size() + pixel.size()));
+    U32(datei, 0);
+    U32(datei, unsigned(14 + info.size()));
+    return datei + info + pixel;
+}
+
+// A picture with a different colour in every pixel, so that any misplaced pixel shows.
+QImage Muster(int breite, int hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            bild.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y + 40) % 256));
+    return bild;
+}
+
+void Schreiben(const std::filesystem::path& pfad, const QByteArray& inhalt)
+{
+    std::ofstream(pfad, std::ios::binary).write(inhalt.constData(), inhalt.size());
+}
+
+std::filesystem::path Pfad(const QString& pfad)
+{
+    return std::filesystem::path(QFile::encodeName(pfad).toStdString());
+}
+
+class BildLaden : public ::testing::Test {
+protected:
+    QString Basis(const QString& name) const { return Ordner.filePath(name); }
+
+    void Ablegen(const QString& name, const QByteArray& inhalt) const
+    {
+        Schreiben(Pfad(Basis(name + ".bmp")), inhalt);
+    }
+
+    QByteArray Gespeichert(const QImage& bild) const
+    {
+        const QString datei = Basis("gespeichert.bmp");
+        EXPECT_TRUE(bild.save(datei, "BMP"));
+        QFile f(datei);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    void Erwarte_Ungueltig(const QString& name) const
+    {
+        try {
+            Bild_Laden(Basis(name));
+            ADD_FAILURE() << name.toStdString() << " was accepted";
+        } catch (const TFehler& fehler) {
+            EXPECT_EQ(fehler.Text(), QString::fromUtf8("Bitmap ist ungültig")) << name.toStdString();
+        }
+    }
+
+    QTemporaryDir Ordner;
+};
+
+TEST_F(BildLaden, ReadsEveryDepthAsRgb32WithItsPixels)
+{
+    const QImage muster = Muster(37, 21); // an odd width, so that rows are padded
+    const struct {
+        const char* name;
+        QImage bild;
+    } faelle[] = {
+        {"rgb24", muster},
+        {"indexed8", muster.convertToFormat(QImage::Format_Indexed8)},
+        {"mono", muster.convertToFormat(QImage::Format_Mono)},
+    };
+    for (const auto& fall : faelle) {
+        Ablegen(fall.name, Gespeichert(fall.bild));
+        const QImage geladen = Bild_Laden(Basis(fall.name));
+        EXPECT_EQ(geladen.format(), QImage::Format_RGB32) << fall.name;
+        EXPECT_EQ(geladen, fall.bild.convertToFormat(QImage::Format_RGB32)) << fall.name;
+    }
+}
+
+TEST_F(BildLaden, MissingFileGivesAnEmptyImage)
+{
+    QDir(Ordner.path()).mkdir("ordner.bmp");
+    EXPECT_TRUE(Bild_Laden(Basis("fehlt")).isNull());
+    EXPECT_TRUE(Bild_Laden(Basis("ordner")).isNull()); // a folder is no file
+    EXPECT_TRUE(Bild_Laden(Basis("unterordner/fehlt")).isNull());
+}
+
+TEST_F(BildLaden, FileThatIsNoReadableBitmapRaisesTheError)
+{
+    QByteArray png;
+    {
+        const QString datei = Basis("bild.png");
+        Muster(4, 4).save(datei, "PNG");
+        QFile f(datei);
+        f.open(QIODevice::ReadOnly);
+        png = f.readAll();
+    }
+    const QByteArray gut = Gespeichert(Muster(8, 8));
+    QByteArray null_breite = gut;
+    null_breite[18] = 0;
+    QByteArray zwei_ebenen = gut;
+    zwei_ebenen[26] = 2;
+    QByteArray zwoelf_bits = gut;
+    zwoelf_bits[28] = 12;
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+    } faelle[] = {
+        {"leer", {}},
+        {"text", "Dies ist kein Bild."},
+        {"png", png},
+        {"nur_kopf", gut.left(14)},
+        {"null_breite", null_breite},
+        {"zwei_ebenen", zwei_ebenen},
+        {"zwoelf_bits", zwoelf_bits},
+        // 60000 × 60000 pixels announced by a few bytes of run-length data
+        {"riesig", Bmp(60000, 60000, 8, 1, {0, 0xFFFFFF}, QByteArray("\x00\x01", 2))},
+    };
+    for (const auto& fall : faelle) {
+        Ablegen(fall.name, fall.inhalt);
+        Erwarte_Ungueltig(fall.name);
+    }
+}
+
+TEST_F(BildLaden, FileCutShortIsRejectedAtEveryDepth)
+{
+    const QImage muster = Muster(13, 9);
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+    } faelle[] = {
+        {"rgb24", Gespeichert(muster)},
+        {"indexed8", Gespeichert(muster.convertToFormat(QImage::Format_Indexed8))},
+        {"mono", Gespeichert(muster.convertToFormat(QImage::Format_Mono))},
+        {"rle8", Bmp(4, 2, 8, 1, {0, 0xFF0000}, QByteArray("\x04\x01\x00\x00\x04\x01\x00\x01", 8))},
+    };
+    for (const auto& fall : faelle) {
+        Ablegen(fall.name, fall.inhalt);
+        EXPECT_FALSE(Bild_Laden(Basis(fall.name)).isNull()) << fall.name;
+        const std::string name = fall.name;
+        for (const qsizetype fehlend : {qsizetype(1), fall.inhalt.size() / 3}) {
+            Ablegen(fall.name, fall.inhalt.chopped(fehlend));
+            Erwarte_Ungueltig(fall.name);
+        }
+    }
+}
+
+// Run-length data may end a row or the whole picture early; the pixels it skips get colour 0 of
+// the palette instead of whatever the memory held before.
+TEST_F(BildLaden, PixelsSkippedByRunLengthDataGetPaletteColourZero)
+{
+    const QVector<unsigned> palette = {0x00FF00, 0x0000FF, 0xFF0000};
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+    } faelle[] = {
+        // bottom row: 2 pixels of colour 1, end of row; then end of picture
+        {"rle8", Bmp(6, 3, 8, 1, palette, QByteArray("\x02\x01\x00\x00\x00\x01", 6))},
+        {"rle4", Bmp(6, 3, 4, 2, palette, QByteArray("\x02\x11\x00\x00\x00\x01", 6))},
+    };
+    for (const auto& fall : faelle) {
+        Ablegen(fall.name, fall.inhalt);
+        const QImage bild = Bild_Laden(Basis(fall.name));
+        ASSERT_EQ(bild.size(), QSize(6, 3)) << fall.name;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const QRgb erwartet = (y == 2 && x < 2) ? qRgb(0, 0, 255) : qRgb(0, 255, 0);
+                EXPECT_EQ(bild.pixel(x, y), erwartet) << fall.name << " at " << x << "," << y;
+            }
+    }
+}
+
+// "Butt_gedrückt.bmp" copied from Windows arrives with the ü as the single byte 0xFC.
+TEST_F(BildLaden, FindsANameWithUmlautInUtf8AndInWindows1252)
+{
+    const QImage utf8_bild = Muster(5, 5);
+    const QImage ansi_bild = Muster(6, 4);
+    const QByteArray ordner = QFile::encodeName(Ordner.path());
+    const std::filesystem::path utf8 = Pfad(Basis(QString::fromUtf8("Butt_gedrückt.bmp")));
+    const std::filesystem::path ansi = std::filesystem::path((ordner + "/Butt_gedr\xFC" "ckt.bmp").toStdString());
+    const QString basis = Basis(QString::fromUtf8("Butt_gedrückt"));
+
+    Schreiben(ansi, Gespeichert(ansi_bild));
+    EXPECT_EQ(Bild_Laden(basis), ansi_bild);
+
+    Schreiben(utf8, Gespeichert(utf8_bild));
+    EXPECT_EQ(Bild_Laden(basis), utf8_bild) << "the UTF-8 name comes first";
+
+    std::filesystem::remove(ansi);
+    EXPECT_EQ(Bild_Laden(basis), utf8_bild);
+}
+
+} // namespace
