@@ -24,29 +24,77 @@ void U32(QByteArray& b, unsigned v)
     U16(b, v >> 16);
 }
 
-// A BMP file with a 40-byte info header; the palette entries are 0x00RRGGBB.
-QByteArray Bmp(int breite, int hoehe, int bits, int kompression, const QVector<unsigned>& palette,
-               const QByteArray& pixel)
+// The parts of a BMP file that a case varies.
+struct TBmp {
+    int Breite = 2;
+    int Hoehe = 2; // negative: rows stored top-down
+    int Bits = 24;
+    int Kompression = 0;
+    int Kopf = 40; // 12 (old form), 40, 108 or 124
+    QVector<unsigned> Farben = {}; // palette entries 0x00RRGGBB
+    QVector<unsigned> Masken = {}; // red, green, blue (and alpha in a longer header)
+    QByteArray Pixel = {};
+};
+
+QByteArray Infokopf(const TBmp& b)
 {
     QByteArray info;
-    U32(info, 40);
-    U32(info, unsigned(breite));
-    U32(info, unsigned(hoehe));
+    U32(info, unsigned(b.Kopf));
+    if (b.Kopf == 12) {
+        U16(info, unsigned(b.Breite));
+        U16(info, unsigned(b.Hoehe));
+        U16(info, 1);
+        U16(info, unsigned(b.Bits));
+        return info;
+    }
+    U32(info, unsigned(b.Breite));
+    U32(info, unsigned(b.Hoehe));
     U16(info, 1);
-    U16(info, unsigned(bits));
-    U32(info, unsigned(kompression));
-    U32(info, unsigned(pixel.size()));
+    U16(info, unsigned(b.Bits));
+    U32(info, unsigned(b.Kompression));
+    U32(info, unsigned(b.Pixel.size()));
     U32(info, 2835);
     U32(info, 2835);
-    U32(info, unsigned(palette.size()));
+    U32(info, unsigned(b.Farben.size()));
     U32(info, 0);
-    for (unsigned farbe : palette)
+    for (unsigned maske : b.Masken)
+        U32(info, maske);
+    info.append(QByteArray(b.Kopf > 40 ? b.Kopf - info.size() : 0, '\0'));
+    return info;
+}
+
+QByteArray Bmp(const TBmp& b)
+{
+    QByteArray info = Infokopf(b);
+    for (unsigned farbe : b.Farben) {
         U32(info, farbe);
+        if (b.Kopf == 12)
+            info.chop(1);
+    }
     QByteArray datei("BM");
-    U32(datei, unsigned(14 + info.size() + pixel.size()));
+    U32(datei, unsigned(14 + info.size() + b.Pixel.size()));
     U32(datei, 0);
     U32(datei, unsigned(14 + info.size()));
-    return datei + info + pixel;
+    return datei + info + b.Pixel;
+}
+
+QByteArray Bytes(std::initializer_list<int> werte)
+{
+    QByteArray bytes;
+    for (int wert : werte)
+        bytes.append(char(wert));
+    return bytes;
+}
+
+// A 2 × 2 picture: the top row, then the bottom row.
+QImage Vier(QRgb ol, QRgb or_, QRgb ul, QRgb ur)
+{
+    QImage bild(2, 2, QImage::Format_RGB32);
+    bild.setPixel(0, 0, ol);
+    bild.setPixel(1, 0, or_);
+    bild.setPixel(0, 1, ul);
+    bild.setPixel(1, 1, ur);
+    return bild;
 }
 
 // A picture with a different colour in every pixel, so that any misplaced pixel shows.
@@ -119,6 +167,47 @@ TEST_F(BildLaden, ReadsEveryDepthAsRgb32WithItsPixels)
     }
 }
 
+TEST_F(BildLaden, ReadsTheOtherLayoutsOfBmp)
+{
+    constexpr QRgb rot = qRgb(255, 0, 0), gruen = qRgb(0, 255, 0), blau = qRgb(0, 0, 255);
+    constexpr QRgb weiss = qRgb(255, 255, 255), schwarz = qRgb(0, 0, 0);
+    // Rows are stored bottom-up, each padded to four bytes.
+    const struct {
+        const char* name;
+        TBmp bmp;
+        QImage erwartet;
+    } faelle[] = {
+        {"4 bits", {.Bits = 4, .Farben = {0, 0xFF0000, 0x00FF00, 0x0000FF},
+                    .Pixel = Bytes({0x12, 0, 0, 0, 0x30, 0, 0, 0})},
+         Vier(blau, schwarz, rot, gruen)},
+        {"8 bits, 4 colours", {.Bits = 8, .Farben = {0, 0xFF0000, 0x00FF00, 0x0000FF},
+                               .Pixel = Bytes({1, 2, 0, 0, 3, 0, 0, 0})},
+         Vier(blau, schwarz, rot, gruen)},
+        {"16 bits 5-5-5", {.Bits = 16, .Pixel = Bytes({0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0xFF, 0x7F})},
+         Vier(qRgb(0, 0, 248), qRgb(248, 248, 248), qRgb(248, 0, 0), qRgb(0, 248, 0))},
+        {"16 bits 5-6-5", {.Bits = 16, .Kompression = 3, .Masken = {0xF800, 0x07E0, 0x001F},
+                           .Pixel = Bytes({0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF})},
+         Vier(qRgb(0, 0, 248), qRgb(248, 252, 248), qRgb(248, 0, 0), qRgb(0, 252, 0))},
+        {"32 bits", {.Bits = 32, .Pixel = Bytes({0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0})},
+         Vier(blau, weiss, rot, gruen)},
+        // the alpha of a version 5 header is dropped, the colour kept
+        {"32 bits with alpha", {.Bits = 32, .Kompression = 3, .Kopf = 124,
+                                .Masken = {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+                                .Pixel = Bytes({0, 0, 255, 128, 0, 255, 0, 0, 255, 0, 0, 64, 255, 255, 255, 255})},
+         Vier(blau, weiss, rot, gruen)},
+        {"old header", {.Kopf = 12, .Pixel = Bytes({0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0})},
+         Vier(blau, weiss, rot, gruen)},
+        {"top-down", {.Hoehe = -2, .Pixel = Bytes({0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0})},
+         Vier(rot, gruen, blau, weiss)},
+    };
+    for (const auto& fall : faelle) {
+        Ablegen("bild", Bmp(fall.bmp));
+        const QImage geladen = Bild_Laden(Basis("bild"));
+        EXPECT_EQ(geladen.format(), QImage::Format_RGB32) << fall.name;
+        EXPECT_EQ(geladen, fall.erwartet) << fall.name;
+    }
+}
+
 TEST_F(BildLaden, MissingFileGivesAnEmptyImage)
 {
     QDir(Ordner.path()).mkdir("ordner.bmp");
@@ -156,7 +245,8 @@ TEST_F(BildLaden, FileThatIsNoReadableBitmapRaisesTheError)
         {"zwei_ebenen", zwei_ebenen},
         {"zwoelf_bits", zwoelf_bits},
         // 60000 × 60000 pixels announced by a few bytes of run-length data
-        {"riesig", Bmp(60000, 60000, 8, 1, {0, 0xFFFFFF}, QByteArray("\x00\x01", 2))},
+        {"riesig", Bmp({.Breite = 60000, .Hoehe = 60000, .Bits = 8, .Kompression = 1,
+                        .Farben = {0, 0xFFFFFF}, .Pixel = Bytes({0, 1})})},
     };
     for (const auto& fall : faelle) {
         Ablegen(fall.name, fall.inhalt);
@@ -174,7 +264,8 @@ TEST_F(BildLaden, FileCutShortIsRejectedAtEveryDepth)
         {"rgb24", Gespeichert(muster)},
         {"indexed8", Gespeichert(muster.convertToFormat(QImage::Format_Indexed8))},
         {"mono", Gespeichert(muster.convertToFormat(QImage::Format_Mono))},
-        {"rle8", Bmp(4, 2, 8, 1, {0, 0xFF0000}, QByteArray("\x04\x01\x00\x00\x04\x01\x00\x01", 8))},
+        {"rle8", Bmp({.Breite = 4, .Bits = 8, .Kompression = 1, .Farben = {0, 0xFF0000},
+                      .Pixel = Bytes({4, 1, 0, 0, 4, 1, 0, 1})})},
     };
     for (const auto& fall : faelle) {
         Ablegen(fall.name, fall.inhalt);
@@ -197,8 +288,8 @@ TEST_F(BildLaden, PixelsSkippedByRunLengthDataGetPaletteColourZero)
         QByteArray inhalt;
     } faelle[] = {
         // bottom row: 2 pixels of colour 1, end of row; then end of picture
-        {"rle8", Bmp(6, 3, 8, 1, palette, QByteArray("\x02\x01\x00\x00\x00\x01", 6))},
-        {"rle4", Bmp(6, 3, 4, 2, palette, QByteArray("\x02\x11\x00\x00\x00\x01", 6))},
+        {"rle8", Bmp({6, 3, 8, 1, 40, palette, {}, Bytes({2, 0x01, 0, 0, 0, 1})})},
+        {"rle4", Bmp({6, 3, 4, 2, 40, palette, {}, Bytes({2, 0x11, 0, 0, 0, 1})})},
     };
     for (const auto& fall : faelle) {
         Ablegen(fall.name, fall.inhalt);
