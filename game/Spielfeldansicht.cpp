@@ -28,18 +28,22 @@ void TSpielfeldansicht::Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code)
     const QImage leer;
     const QImage& steinbild = ist_stein ? Steinbilder[Code] : leer;
     if (steinbild.width() < Zellengroesse || steinbild.height() < Zellengroesse)
-        Fuellen(x, y, Zellengroesse, Zellengroesse);
+        Fuellen(x, y);
     if (!steinbild.isNull())
         Kopieren(steinbild, x, y);
 }
 
-void TSpielfeldansicht::Fuellen(int x, int y, int breite, int hoehe)
+QRgb* TSpielfeldansicht::Pixel(int x, int y)
+{
+    return reinterpret_cast<QRgb*>(Bild.bits() + qsizetype(y) * Bild.bytesPerLine()) + x;
+}
+
+void TSpielfeldansicht::Fuellen(int x, int y)
 {
     const QRgb farbe = Hintergrund.rgb();
-    for (int z = y; z < y + hoehe; ++z) {
-        auto* zeile = reinterpret_cast<QRgb*>(Bild.scanLine(z)) + x;
-        std::fill(zeile, zeile + breite, farbe);
-    }
+    QRgb* zeile = Pixel(x, y);
+    for (int z = 0; z < Zellengroesse; ++z, zeile += Spielfeldbreite)
+        std::fill(zeile, zeile + Zellengroesse, farbe);
 }
 
 // A plain copy of pixels, row by row, as the stone files hold them.
@@ -50,9 +54,9 @@ void TSpielfeldansicht::Kopieren(const QImage& Steinbild, int x, int y)
         : Steinbild.convertToFormat(QImage::Format_RGB32);
     const int breite = std::min(quelle.width(), Zellengroesse);
     const int hoehe = std::min(quelle.height(), Zellengroesse);
-    for (int z = 0; z < hoehe; ++z)
-        std::memcpy(reinterpret_cast<QRgb*>(Bild.scanLine(y + z)) + x, quelle.constScanLine(z),
-                    std::size_t(breite) * sizeof(QRgb));
+    QRgb* zeile = Pixel(x, y);
+    for (int z = 0; z < hoehe; ++z, zeile += Spielfeldbreite)
+        std::memcpy(zeile, quelle.constScanLine(z), std::size_t(breite) * sizeof(QRgb));
 }
 
 void TSpielfeldansicht::Alles_Zeichnen(const TSpielregeln& Regeln)

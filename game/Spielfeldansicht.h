@@ -55,7 +55,9 @@ public:
     const QImage& Spielfeldbild() const { return Bild; }
 
 private:
-    void Fuellen(int x, int y, int breite, int hoehe);
+    // The pixel (x, y) of the board image; an RGB32 row holds exactly Spielfeldbreite pixels.
+    QRgb* Pixel(int x, int y);
+    void Fuellen(int x, int y);
     void Kopieren(const QImage& Steinbild, int x, int y);
 
     const TSteinbilder& Steinbilder;
