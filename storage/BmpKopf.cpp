@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -123,7 +124,8 @@ qint64 Farbtabelle_Eintraege(const TFelder& f)
 // colour table, because QImage goes on reading from there when the offset points back.
 qint64 Datenbeginn(const TFelder& f)
 {
-    const qint64 masken = (f.Kompression == Bitfelder && f.Kopfgroesse == Infokopf) ? 12 : 0;
+    // The longer headers hold the masks themselves.
+    const qint64 masken = (f.Kompression == Bitfelder && f.Kopfgroesse < Infokopf_V4) ? 12 : 0;
     const qint64 eintrag = f.Kopfgroesse == Alter_Infokopf ? 3 : 4;
     const qint64 kopfende = Dateikopf_Groesse + f.Kopfgroesse + masken + Farbtabelle_Eintraege(f) * eintrag;
     return std::max(kopfende, qint64(f.Datenbeginn));
@@ -146,12 +148,19 @@ QImage::Format Zielformat(const TFelder& f)
     return (f.Kompression == Bitfelder && f.Alphamaske) ? QImage::Format_ARGB32 : QImage::Format_RGB32;
 }
 
-// The decoded image must stay within what QImage's reader would allocate for itself; a
-// run-length file can announce any size in a few bytes.
+// The most pixels a decoded image may have: what QImage's reader would allocate for itself (a
+// run-length file can announce any size in a few bytes), and never more than QImage can address.
+qint64 Hoechste_Pixelzahl()
+{
+    const qint64 adressierbar = std::numeric_limits<int>::max() / 4;
+    const qint64 grenze = qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 4;
+    return grenze > 0 ? std::min(grenze, adressierbar) : adressierbar;
+}
+
+// Also keeps the byte counts below far from overflowing.
 bool Groesse_Erlaubt(const TFelder& f)
 {
-    const qint64 grenze = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    return grenze == 0 || qint64(f.Breite) * std::abs(qint64(f.Hoehe)) * 4 <= grenze;
+    return qint64(f.Breite) <= Hoechste_Pixelzahl() / std::abs(qint64(f.Hoehe));
 }
 
 } // namespace

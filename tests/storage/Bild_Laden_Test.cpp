@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -247,6 +248,9 @@ TEST_F(BildLaden, FileThatIsNoReadableBitmapRaisesTheError)
         // 60000 × 60000 pixels announced by a few bytes of run-length data
         {"riesig", Bmp({.Breite = 60000, .Hoehe = 60000, .Bits = 8, .Kompression = 1,
                         .Farben = {0, 0xFFFFFF}, .Pixel = Bytes({0, 1})})},
+        // sizes whose byte counts would overflow
+        {"ueberlauf", Bmp({.Breite = INT32_MAX, .Hoehe = INT32_MAX, .Bits = 32})},
+        {"kleinste_hoehe", Bmp({.Breite = 1, .Hoehe = INT32_MIN, .Bits = 32})},
     };
     for (const auto& fall : faelle) {
         Ablegen(fall.name, fall.inhalt);
