@@ -24,7 +24,7 @@ void TSpielfeldansicht::Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code)
         return;
     const int x = Spalte * Zellengroesse;
     const int y = Zeile * Zellengroesse;
-    const bool ist_stein = Code >= 1 && Code <= 10;
+    const bool ist_stein = Ist_Stein(Code) || Ist_Markiert(Code);
     const QImage leer;
     const QImage& steinbild = ist_stein ? Steinbilder[Code] : leer;
     if (steinbild.width() < Zellengroesse || steinbild.height() < Zellengroesse)
