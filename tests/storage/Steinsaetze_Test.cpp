@@ -23,7 +23,11 @@ QRgb Steinfarbe(int set, int n)
 class Steinsaetze : public ::testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override
+    {
+        QLocale::setDefault(Gebietsschema);
+        QDir::setCurrent(Arbeitsordner);
+    }
 
     QString Ordnerpfad(const QString& name) const { return QDir(Programmordner.path()).filePath(name); }
 
@@ -64,6 +68,8 @@ protected:
 
     static std::vector<int> Alle(int set) { return std::vector<int>(10, set); }
 
+    const QLocale Gebietsschema;
+    const QString Arbeitsordner = QDir::currentPath();
     QTemporaryDir Programmordner;
     TSteinbilder Steinbilder;
 };
@@ -107,7 +113,6 @@ TEST_F(Steinsaetze, SetNrSelectsTheSetInCaseInsensitiveOrder)
 TEST_F(Steinsaetze, WithoutSetFoldersTheStonesComeFromTheWorkingFolder)
 {
     Set_Anlegen("", 4);
-    const QString vorher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Programmordner.path()));
     const QStringList SetListe = Sets_Finden(Programmordner.path());
     EXPECT_TRUE(SetListe.isEmpty());
@@ -118,7 +123,6 @@ TEST_F(Steinsaetze, WithoutSetFoldersTheStonesComeFromTheWorkingFolder)
         EXPECT_EQ(Herkunft(Steinbilder), Alle(4)) << "SetNr " << vorgabe;
         EXPECT_EQ(SetNr, vorgabe) << "without sets the number is left as it is";
     }
-    QDir::setCurrent(vorher);
 }
 
 TEST_F(Steinsaetze, MissingStoneFilesLeaveTheirImagesEmpty)
