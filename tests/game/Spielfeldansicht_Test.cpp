@@ -247,10 +247,8 @@ TEST_F(Spielfeld, AChangeOfSetRedrawsEveryCellHighlightedGroupIncluded)
         Regeln.Auswahl_Treffen(s, Letzte_Zeile);
     ASSERT_FALSE(Markierte().empty());
     const TZelle markiert = Markierte().front();
-    const auto Farbe_Bei = [&](const TZelle& zelle) {
-        return ansicht.Spielfeldbild().pixel(Mitte(zelle.Spalte, zelle.Zeile));
-    };
-    EXPECT_EQ(Farbe_Bei(markiert), farbe(1, Regeln.Code(markiert.Spalte, markiert.Zeile)))
+    EXPECT_EQ(ansicht.Spielfeldbild().pixel(Mitte(markiert.Spalte, markiert.Zeile)),
+              farbe(1, Regeln.Code(markiert.Spalte, markiert.Zeile)))
         << "the engine's reports reach the board image";
 
     for (int code = 1; code <= 10; ++code)
