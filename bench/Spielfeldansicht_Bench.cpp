@@ -1,0 +1,64 @@
+// The board view's drawing: one cell, the full redraw after a change of stone set, and the
+// stretched picture that the paint event draws, at the normal and at a maximised size.
+#include "Spielfeldansicht.h"
+#include "Zufall.h"
+
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TSteinbilder Steine()
+{
+    TSteinbilder Steinbilder;
+    for (int code = 1; code <= 10; ++code) {
+        Steinbilder[code] = QImage(32, 32, QImage::Format_RGB32);
+        Steinbilder[code].fill(qRgb(code * 20, 255 - code * 20, 128));
+    }
+    return Steinbilder;
+}
+
+void BM_Stein_Zeichnen(benchmark::State& state)
+{
+    const TSteinbilder Steinbilder = Steine();
+    TSpielfeldansicht ansicht(Steinbilder);
+    int zelle = 0;
+    for (auto _ : state) {
+        ansicht.Stein_Zeichnen(zelle % Spaltenanzahl, zelle % Zeilenanzahl, std::uint8_t(zelle % 11 + 1));
+        ++zelle;
+    }
+    benchmark::DoNotOptimize(ansicht.Spielfeldbild().constBits());
+}
+BENCHMARK(BM_Stein_Zeichnen);
+
+void BM_Alles_Zeichnen(benchmark::State& state)
+{
+    const TSteinbilder Steinbilder = Steine();
+    TSpielfeldansicht ansicht(Steinbilder);
+    Zufall().Setzen(1);
+    TSpielregeln Regeln;
+    Regeln.Spielfeld_Fuellen();
+    for (auto _ : state)
+        ansicht.Alles_Zeichnen(Regeln);
+    benchmark::DoNotOptimize(ansicht.Spielfeldbild().constBits());
+}
+BENCHMARK(BM_Alles_Zeichnen);
+
+// As the paint event does it: a painter on the target, the stretched board, the painter ended.
+void BM_Zeichnen(benchmark::State& state)
+{
+    const TSteinbilder Steinbilder = Steine();
+    TSpielfeldansicht ansicht(Steinbilder);
+    const QSize ziel(int(state.range(0)), int(state.range(1)));
+    QImage ausgabe(ziel, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter maler(&ausgabe);
+        ansicht.Zeichnen(maler, ziel);
+    }
+    benchmark::DoNotOptimize(ausgabe.constBits());
+}
+BENCHMARK(BM_Zeichnen)->Args({736, 480})->Args({1766, 953})->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+#include "Steinsaetze.h"
+
+#include "Bild_Laden.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+// Windows listed the sets with the pattern "*.", which matches only names without an extension.
+bool Ist_Setname(const QString& name)
+{
+    return name.startsWith(QLatin1String("SET"), Qt::CaseInsensitive) && !name.contains(QLatin1Char('.'));
+}
+
+QString Set_Ordner(const QStringList& SetListe, int& SetNr)
+{
+    if (SetListe.isEmpty())
+        return {};
+    if (SetNr < 0 || SetNr >= SetListe.size())
+        SetNr = 0;
+    return SetListe[SetNr] + QLatin1Char('/');
+}
+
+} // namespace
+
+QStringList Sets_Finden(const QString& Programmordner)
+{
+    const QDir ordner(Programmordner);
+    QStringList namen = ordner.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    namen.removeIf([](const QString& name) { return !Ist_Setname(name); });
+
+    QCollator vergleich{QLocale()};
+    vergleich.setCaseSensitivity(Qt::CaseInsensitive);
+    // Names that differ only in case are both kept (Linux allows both), in a fixed order.
+    std::sort(namen.begin(), namen.end(), [&vergleich](const QString& a, const QString& b) {
+        const int ergebnis = vergleich.compare(a, b);
+        return ergebnis != 0 ? ergebnis < 0 : a < b;
+    });
+
+    QStringList SetListe;
+    for (const QString& name : namen)
+        SetListe.append(ordner.filePath(name));
+    return SetListe;
+}
+
+int SetNr_Schalten(int SetNr, int Setanzahl, int Tag)
+{
+    if (Tag == Tag_BLeft)
+        return SetNr == 0 ? Setanzahl - 1 : SetNr - 1;
+    return SetNr == Setanzahl - 1 ? 0 : SetNr + 1;
+}
+
+void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr,
+                  const TFortschritt& Fortschritt)
+{
+    const QString ordner = Set_Ordner(SetListe, SetNr);
+    for (int n = 1; n <= 10; ++n) {
+        QImage bild = Bild_Laden(ordner + QStringLiteral("Steine%1").arg(n));
+        if (Fortschritt)
+            Fortschritt(Steine_Fortschritt_Erste - 1 + n);
+        Steinbilder[n] = std::move(bild);
+    }
+}

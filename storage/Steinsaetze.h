@@ -1,0 +1,42 @@
+#pragma once
+// The stone sets: folders beside the program whose names begin with SET, each holding the ten
+// bitmaps Steine1.bmp to Steine10.bmp. The main window owns the list of sets (SetListe), the
+// index of the current set (SetNr) and the stone images (Steinbilder) and passes them in.
+
+#include "Fortschritt.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The stone images by cell code: [1] to [5] the five colours, [6] to [10] their highlighted
+// look; [0] is not used. A null image is a stone file that was missing.
+using TSteinbilder = std::array<QImage, 11>;
+
+// The progress positions that loading a set reports, one per image.
+constexpr int Steine_Fortschritt_Erste = 37;
+
+// The tags of the two arrow buttons that step through the sets.
+constexpr int Tag_BLeft = 100;
+constexpr int Tag_BRight = 200;
+
+// The stone-set folders in the program folder: folders, not hidden, without an extension, whose
+// names begin with SET in any case; full paths (the program folder + the name), sorted without
+// regard to case by the comparison of the current locale.
+QStringList Sets_Finden(const QString& Programmordner);
+
+// The set index after a click on an arrow button among Setanzahl sets: Tag_BLeft steps back,
+// any other tag forward, each wrapping round at the ends. With no sets at all it still moves
+// (0 to -1 or 1); loading then takes the stones from the working folder whatever the index.
+int SetNr_Schalten(int SetNr, int Setanzahl, int Tag);
+
+// Loads Steine1 to Steine10 of the set SetListe[SetNr] into Steinbilder[1..10], or by their bare
+// names from the working folder when SetListe is empty. After each image it reports the progress
+// position 36 + n. A SetNr outside a non-empty list (the settings may name a set folder that has
+// since been removed) selects set 0 and is set to 0.
+// An unreadable file raises TFehler("Bitmap ist ungültig"): the images loaded before it in this
+// call stay, the later ones keep what they held.
+void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr,
+                  const TFortschritt& Fortschritt = {});

@@ -1,0 +1,266 @@
+// The board view: the pixels of a drawn cell, the full redraw after a change of stone set, the
+// stretched picture, the mapping of points to cells and the pointer shape.
+#include "Spielfeldansicht.h"
+#include "Zufall.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A stone picture with a different colour in every pixel, so that any misplaced pixel shows.
+QImage Muster(int breite, int hoehe, int code)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            bild.setPixel(x, y, qRgb(x * 6, y * 6, code * 20));
+    return bild;
+}
+
+QImage Flach(QRgb farbe)
+{
+    QImage bild(32, 32, QImage::Format_RGB32);
+    bild.fill(farbe);
+    return bild;
+}
+
+QImage Zelle(const QImage& spielfeld, int spalte, int zeile)
+{
+    return spielfeld.copy(spalte * Zellengroesse, zeile * Zellengroesse, Zellengroesse, Zellengroesse);
+}
+
+constexpr QRgb Hintergrundfarbe = 0xFF204060;
+
+TEST(Spielfeldansicht, DrawsACellFromTheTopLeftOfItsStoneImage)
+{
+    TSteinbilder Steinbilder;
+    for (int code = 1; code <= 10; ++code)
+        Steinbilder[code] = Muster(40, 36, code); // larger than a cell
+    Steinbilder[4] = QImage();                    // a missing stone file
+    Steinbilder[5] = Muster(20, 12, 5);           // a picture smaller than a cell
+    TSpielfeldansicht ansicht(Steinbilder);
+    ansicht.Hintergrund_Setzen(Hintergrundfarbe);
+    const QImage hintergrund = Flach(Hintergrundfarbe);
+    QImage klein = hintergrund;
+    QPainter(&klein).drawImage(0, 0, Steinbilder[5]);
+
+    const struct {
+        int Code;
+        QImage erwartet;
+    } faelle[] = {
+        {1, Muster(32, 32, 1)}, {6, Muster(32, 32, 6)}, {10, Muster(32, 32, 10)},
+        {Leer, hintergrund}, {4, hintergrund}, {5, klein},
+    };
+    for (const auto& fall : faelle) {
+        ansicht.Stein_Zeichnen(22, 14, 1); // something else first, so the cell must change
+        ansicht.Stein_Zeichnen(22, 14, fall.Code);
+        ansicht.Stein_Zeichnen(5, 7, fall.Code);
+        EXPECT_EQ(Zelle(ansicht.Spielfeldbild(), 22, 14), fall.erwartet) << "code " << fall.Code;
+        EXPECT_EQ(Zelle(ansicht.Spielfeldbild(), 5, 7), fall.erwartet) << "code " << fall.Code;
+    }
+    // Only those two cells were drawn on, and calls off the board change nothing.
+    ansicht.Stein_Zeichnen(23, 0, 1);
+    ansicht.Stein_Zeichnen(0, -1, 1);
+    QImage erwartet(Spielfeldbreite, Spielfeldhoehe, QImage::Format_RGB32);
+    erwartet.fill(Hintergrundfarbe);
+    QPainter maler(&erwartet);
+    maler.drawImage(22 * 32, 14 * 32, klein);
+    maler.drawImage(5 * 32, 7 * 32, klein);
+    maler.end();
+    EXPECT_EQ(ansicht.Spielfeldbild(), erwartet);
+}
+
+TEST(Spielfeldansicht, StretchesTheWholeBoardWithoutSmoothing)
+{
+    TSteinbilder Steinbilder;
+    for (int code = 1; code <= 10; ++code)
+        Steinbilder[code] = Muster(32, 32, code);
+    TSpielfeldansicht ansicht(Steinbilder);
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z)
+            ansicht.Stein_Zeichnen(s, z, std::uint8_t((s + z) % 11 + 1));
+    const QImage& bild = ansicht.Spielfeldbild();
+
+    for (const QSize ziel : {QSize(736, 480), QSize(1472, 960)}) {
+        QImage ausgabe(ziel, QImage::Format_RGB32);
+        ausgabe.fill(Qt::white);
+        QPainter maler(&ausgabe);
+        maler.setRenderHint(QPainter::SmoothPixmapTransform, true); // as a caller may have left it
+        ansicht.Zeichnen(maler, ziel);
+        EXPECT_TRUE(maler.testRenderHint(QPainter::SmoothPixmapTransform)) << "the hint is restored";
+        maler.end();
+        const int faktor = ziel.width() / Spielfeldbreite;
+        int abweichungen = 0;
+        for (int y = 0; y < ziel.height(); ++y)
+            for (int x = 0; x < ziel.width(); ++x)
+                abweichungen += ausgabe.pixel(x, y) != bild.pixel(x / faktor, y / faktor);
+        EXPECT_EQ(abweichungen, 0) << "at " << ziel.width() << " × " << ziel.height();
+    }
+}
+
+TEST(Spielfeldansicht, MapsPointsToCellsWithTheRoundedCellSize)
+{
+    const std::optional<TZelle> daneben;
+    const struct {
+        QSize flaeche;
+        QPoint punkt;
+        std::optional<TZelle> zelle;
+    } faelle[] = {
+        // the normal size: exactly 32 × 32
+        {{736, 480}, {0, 0}, TZelle{0, 0}},
+        {{736, 480}, {31, 31}, TZelle{0, 0}},
+        {{736, 480}, {32, 64}, TZelle{1, 2}},
+        {{736, 480}, {735, 479}, TZelle{22, 14}},
+        {{736, 480}, {736, 0}, daneben},
+        {{736, 480}, {0, 480}, daneben},
+        {{736, 480}, {-1, 5}, daneben}, // released after dragging out to the left
+        {{736, 480}, {5, -31}, daneben},
+        // 740 wide: still 32, the last four pixels are column 23
+        {{740, 480}, {735, 0}, TZelle{22, 0}},
+        {{740, 480}, {736, 0}, daneben},
+        {{740, 480}, {739, 0}, daneben},
+        // 1000 wide: 43.48 rounds to 43
+        {{1000, 480}, {42, 0}, TZelle{0, 0}},
+        {{1000, 480}, {43, 0}, TZelle{1, 0}},
+        {{1000, 480}, {988, 0}, TZelle{22, 0}},
+        {{1000, 480}, {989, 0}, daneben},
+        // 1012 wide: 44.0
+        {{1012, 480}, {43, 0}, TZelle{0, 0}},
+        {{1012, 480}, {44, 0}, TZelle{1, 0}},
+        {{1012, 480}, {1011, 0}, TZelle{22, 0}},
+        // 500 high: 33.33 rounds to 33, so row 15 begins at 495
+        {{736, 500}, {0, 494}, TZelle{0, 14}},
+        {{736, 500}, {0, 495}, daneben},
+        // 953 high: 63.53 rounds up to 64
+        {{736, 953}, {0, 63}, TZelle{0, 0}},
+        {{736, 953}, {0, 64}, TZelle{0, 1}},
+        // a paint box too small for a cell of one pixel has no cells
+        {{11, 480}, {0, 0}, daneben},
+        {{736, 7}, {0, 0}, daneben},
+        {{0, 0}, {0, 0}, daneben},
+        {{12, 8}, {5, 3}, TZelle{5, 3}},
+    };
+    for (const auto& fall : faelle) {
+        const auto zelle = Zelle_Finden(fall.punkt, fall.flaeche);
+        EXPECT_EQ(zelle.has_value(), fall.zelle.has_value())
+            << fall.punkt.x() << "," << fall.punkt.y() << " in " << fall.flaeche.width() << " × " << fall.flaeche.height();
+        if (zelle && fall.zelle) {
+            EXPECT_EQ(*zelle, *fall.zelle)
+                << fall.punkt.x() << "," << fall.punkt.y() << " in " << fall.flaeche.width() << " × "
+                << fall.flaeche.height() << " gave " << zelle->Spalte << "," << zelle->Zeile;
+        }
+    }
+}
+
+// A dealt board of three colours, part of it emptied by removing a group.
+class Spielfeld : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TSpielregeln::Farbanzahl = 3;
+        Zufall().Setzen(20261216);
+        Regeln.Spiel_Zuruecksetzen();
+        Regeln.Spielfeld_Fuellen();
+        TSpielregeln::Farbanzahl = 5;
+    }
+
+    static QPoint Mitte(int Spalte, int Zeile) { return {Spalte * 32 + 16, Zeile * 32 + 16}; }
+
+    Qt::CursorShape Zeiger(int Spalte, int Zeile) const
+    {
+        return Zeigerform(Regeln, Mitte(Spalte, Zeile), QSize(Spielfeldbreite, Spielfeldhoehe));
+    }
+
+    std::vector<TZelle> Markierte() const
+    {
+        std::vector<TZelle> zellen;
+        for (int s = 0; s < Spaltenanzahl; ++s)
+            for (int z = 0; z < Zeilenanzahl; ++z)
+                if (Ist_Markiert(Regeln.Code(s, z)))
+                    zellen.push_back({s, z});
+        return zellen;
+    }
+
+    TSpielregeln Regeln;
+};
+
+TEST_F(Spielfeld, PointerIsTheHandOverAGroupAndTheArrowElsewhere)
+{
+    // Every stone is tried: the engine's own highlighting tells a group from a lone stone.
+    int einzeln = 0;
+    int in_gruppe = 0;
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z) {
+            Regeln.Auswahl_Aufheben();
+            Regeln.Auswahl_Treffen(s, z);
+            if (Regeln.Auswahl() == 0) {
+                ++einzeln;
+                EXPECT_EQ(Zeiger(s, z), Qt::ArrowCursor) << "lone stone " << s << "," << z;
+                continue;
+            }
+            const auto gruppe = Markierte();
+            in_gruppe += int(gruppe.size());
+            for (const TZelle& zelle : gruppe)
+                EXPECT_EQ(Zeiger(zelle.Spalte, zelle.Zeile), Qt::PointingHandCursor)
+                    << "highlighted " << zelle.Spalte << "," << zelle.Zeile;
+            Regeln.Auswahl_Aufheben();
+            for (const TZelle& zelle : gruppe)
+                EXPECT_EQ(Zeiger(zelle.Spalte, zelle.Zeile), Qt::PointingHandCursor)
+                    << "plain " << zelle.Spalte << "," << zelle.Zeile;
+        }
+    EXPECT_GT(einzeln, 0);
+    EXPECT_GT(in_gruppe, 0);
+
+    EXPECT_EQ(Zeigerform(Regeln, {740, 10}, {736, 480}), Qt::ArrowCursor);
+    EXPECT_EQ(Zeigerform(Regeln, {-3, 10}, {736, 480}), Qt::ArrowCursor);
+    EXPECT_EQ(Zeigerform(Regeln, {5, 5}, {10, 10}), Qt::ArrowCursor);
+}
+
+TEST_F(Spielfeld, PointerIsTheArrowOverEmptyCellsBesideEachOther)
+{
+    Regeln.Auswahl_Treffen(Mittelspalte, Letzte_Zeile);
+    ASSERT_FALSE(Markierte().empty());
+    Regeln.Gruppe_Entfernen(Mittelspalte, Letzte_Zeile);
+    int leer = 0;
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z)
+            if (Regeln.Code(s, z) == Leer) {
+                ++leer;
+                EXPECT_EQ(Zeiger(s, z), Qt::ArrowCursor) << "empty " << s << "," << z;
+            }
+    EXPECT_GT(leer, 1);
+}
+
+TEST_F(Spielfeld, AChangeOfSetRedrawsEveryCellHighlightedGroupIncluded)
+{
+    const auto farbe = [](int set, int code) { return qRgb(set * 100, code * 20, 50); };
+    TSteinbilder Steinbilder;
+    for (int code = 1; code <= 10; ++code)
+        Steinbilder[code] = Flach(farbe(1, code));
+    TSpielfeldansicht ansicht(Steinbilder);
+    ansicht.Alles_Zeichnen(Regeln);
+    Regeln.Beobachter_Setzen(&ansicht);
+    for (int s = 0; s < Spaltenanzahl && Markierte().empty(); ++s)
+        Regeln.Auswahl_Treffen(s, Letzte_Zeile);
+    ASSERT_FALSE(Markierte().empty());
+    const TZelle markiert = Markierte().front();
+    EXPECT_EQ(ansicht.Spielfeldbild().pixel(Mitte(markiert.Spalte, markiert.Zeile)),
+              farbe(1, Regeln.Code(markiert.Spalte, markiert.Zeile)))
+        << "the engine's reports reach the board image";
+
+    for (int code = 1; code <= 10; ++code)
+        Steinbilder[code] = Flach(farbe(2, code)); // the new set, loaded in place
+    ansicht.Alles_Zeichnen(Regeln);
+
+    int falsch = 0;
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z)
+            falsch += Zelle(ansicht.Spielfeldbild(), s, z) != Flach(farbe(2, Regeln.Code(s, z)));
+    EXPECT_EQ(falsch, 0);
+    EXPECT_TRUE(Ist_Markiert(Regeln.Code(markiert.Spalte, markiert.Zeile))) << "the group stays highlighted";
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+// The stone sets: which folders count as sets and in what order, which set SetNr selects, loading
+// the ten images with their progress positions, missing and broken stone files, and stepping
+// through the sets with the arrow buttons.
+#include "Steinsaetze.h"
+#include "Fehler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A stone of one flat colour that names its set and its number.
+QRgb Steinfarbe(int set, int n)
+{
+    return qRgb(set * 40, n * 20, 90);
+}
+
+class Steinsaetze : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void TearDown() override
+    {
+        QLocale::setDefault(Gebietsschema);
+        QDir::setCurrent(Arbeitsordner);
+    }
+
+    QString Ordnerpfad(const QString& name) const { return QDir(Programmordner.path()).filePath(name); }
+
+    // Writes Steine<von> to Steine<bis> of the set folder (the program folder itself for "").
+    void Set_Anlegen(const QString& name, int set, int von = 1, int bis = 10) const
+    {
+        QDir(Programmordner.path()).mkpath(name.isEmpty() ? "." : name);
+        for (int n = von; n <= bis; ++n) {
+            QImage stein(32, 32, QImage::Format_RGB32);
+            stein.fill(Steinfarbe(set, n));
+            ASSERT_TRUE(stein.save(QDir(Ordnerpfad(name)).filePath(QString("Steine%1.bmp").arg(n)), "BMP"));
+        }
+    }
+
+    QStringList Namen(const QStringList& SetListe) const
+    {
+        QStringList namen;
+        for (const QString& pfad : SetListe) {
+            EXPECT_EQ(QFileInfo(pfad).path(), Programmordner.path()) << pfad.toStdString();
+            namen.append(QFileInfo(pfad).fileName());
+        }
+        return namen;
+    }
+
+    // For each of Steinbilder[1..10] the set it came from; -1 for an empty image.
+    static std::vector<int> Herkunft(const TSteinbilder& bilder)
+    {
+        std::vector<int> sets;
+        for (int n = 1; n <= 10; ++n) {
+            int set = bilder[n].isNull() ? -1 : -2;
+            for (int s = 0; s < 5; ++s)
+                if (!bilder[n].isNull() && bilder[n].pixel(31, 31) == Steinfarbe(s, n))
+                    set = s;
+            sets.push_back(set);
+        }
+        return sets;
+    }
+
+    static std::vector<int> Alle(int set) { return std::vector<int>(10, set); }
+
+    const QLocale Gebietsschema;
+    const QString Arbeitsordner = QDir::currentPath();
+    QTemporaryDir Programmordner;
+    TSteinbilder Steinbilder;
+};
+
+TEST_F(Steinsaetze, OnlyVisibleFoldersNamedSetWithoutExtensionAreSetsSortedIgnoringCase)
+{
+    for (const char* ordner : {"set_blau", "Set2", "SETS", "MySet", ".SET9", "SET.alt", "Steine"})
+        QDir(Programmordner.path()).mkdir(ordner);
+    QFile(Ordnerpfad("SETUP")).open(QIODevice::WriteOnly);
+    QFile(Ordnerpfad("SETUP.bmp")).open(QIODevice::WriteOnly);
+
+    EXPECT_EQ(Namen(Sets_Finden(Programmordner.path())), QStringList({"set_blau", "Set2", "SETS"}));
+    EXPECT_EQ(Namen(Sets_Finden(Programmordner.path() + "/")), QStringList({"set_blau", "Set2", "SETS"}));
+}
+
+TEST_F(Steinsaetze, SetNrSelectsTheSetInCaseInsensitiveOrder)
+{
+    Set_Anlegen("SetB", 1);
+    Set_Anlegen("seta", 2);
+    Set_Anlegen("SETC", 3);
+    const QStringList SetListe = Sets_Finden(Programmordner.path());
+    ASSERT_EQ(Namen(SetListe), QStringList({"seta", "SetB", "SETC"}));
+
+    const struct {
+        int SetNr;
+        int set;
+        int SetNr_danach;
+    } faelle[] = {
+        {0, 2, 0}, {1, 1, 1}, {2, 3, 2},
+        // a number from a run with more sets, or from one that found none, falls back to set 0
+        {3, 2, 0}, {17, 2, 0}, {-1, 2, 0},
+    };
+    for (const auto& fall : faelle) {
+        int SetNr = fall.SetNr;
+        Steine_Laden(Steinbilder, SetListe, SetNr);
+        EXPECT_EQ(Herkunft(Steinbilder), Alle(fall.set)) << "SetNr " << fall.SetNr;
+        EXPECT_EQ(SetNr, fall.SetNr_danach) << "SetNr " << fall.SetNr;
+    }
+}
+
+TEST_F(Steinsaetze, WithoutSetFoldersTheStonesComeFromTheWorkingFolder)
+{
+    Set_Anlegen("", 4);
+    ASSERT_TRUE(QDir::setCurrent(Programmordner.path()));
+    const QStringList SetListe = Sets_Finden(Programmordner.path());
+    EXPECT_TRUE(SetListe.isEmpty());
+    for (int SetNr : {0, -1, 1, 7}) {
+        const int vorgabe = SetNr;
+        Steinbilder = {};
+        Steine_Laden(Steinbilder, SetListe, SetNr);
+        EXPECT_EQ(Herkunft(Steinbilder), Alle(4)) << "SetNr " << vorgabe;
+        EXPECT_EQ(SetNr, vorgabe) << "without sets the number is left as it is";
+    }
+}
+
+TEST_F(Steinsaetze, MissingStoneFilesLeaveTheirImagesEmpty)
+{
+    Set_Anlegen("SET_voll", 1);
+    Set_Anlegen("SET_halb", 2, 1, 5);
+    const QStringList SetListe = Sets_Finden(Programmordner.path());
+    ASSERT_EQ(Namen(SetListe), QStringList({"SET_halb", "SET_voll"}));
+
+    int SetNr = 1;
+    Steine_Laden(Steinbilder, SetListe, SetNr);
+    ASSERT_EQ(Herkunft(Steinbilder), Alle(1));
+    SetNr = 0;
+    Steine_Laden(Steinbilder, SetListe, SetNr);
+    // The previous set's highlighted stones are gone.
+    EXPECT_EQ(Herkunft(Steinbilder), (std::vector<int>{2, 2, 2, 2, 2, -1, -1, -1, -1, -1}));
+}
+
+TEST_F(Steinsaetze, ReportsProgressPositions37To46InOrder)
+{
+    Set_Anlegen("SET1", 1);
+    int SetNr = 0;
+    std::vector<int> positionen;
+    Steine_Laden(Steinbilder, Sets_Finden(Programmordner.path()), SetNr,
+                 [&positionen](int Position) { positionen.push_back(Position); });
+    EXPECT_EQ(positionen, (std::vector<int>{37, 38, 39, 40, 41, 42, 43, 44, 45, 46}));
+}
+
+TEST_F(Steinsaetze, BrokenStoneFileRaisesAndKeepsWhatWasLoaded)
+{
+    Set_Anlegen("SET_a", 1);
+    Set_Anlegen("SET_b", 2);
+    // Steine4 of the second set is cut short inside its pixel data.
+    QFile kaputt(QDir(Ordnerpfad("SET_b")).filePath("Steine4.bmp"));
+    ASSERT_TRUE(kaputt.open(QIODevice::ReadWrite));
+    kaputt.resize(kaputt.size() - 100);
+    kaputt.close();
+    const QStringList SetListe = Sets_Finden(Programmordner.path());
+
+    int SetNr = 0;
+    Steine_Laden(Steinbilder, SetListe, SetNr);
+    SetNr = 1;
+    std::vector<int> positionen;
+    try {
+        Steine_Laden(Steinbilder, SetListe, SetNr, [&positionen](int Position) { positionen.push_back(Position); });
+        ADD_FAILURE() << "the broken file was accepted";
+    } catch (const TFehler& fehler) {
+        EXPECT_EQ(fehler.Text(), QString::fromUtf8("Bitmap ist ungültig"));
+    }
+    EXPECT_EQ(Herkunft(Steinbilder), (std::vector<int>{2, 2, 2, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(positionen, (std::vector<int>{37, 38, 39}));
+}
+
+TEST(SetNrSchalten, StepsAndWrapsRoundByTheButtonsTag)
+{
+    const struct {
+        int SetNr, Setanzahl, Tag, erwartet;
+    } faelle[] = {
+        // no set at all: the number still moves
+        {0, 0, Tag_BLeft, -1}, {0, 0, Tag_BRight, 1},
+        // a single set: both buttons stay on it
+        {0, 1, Tag_BLeft, 0}, {0, 1, Tag_BRight, 0},
+        // three sets
+        {0, 3, Tag_BLeft, 2}, {1, 3, Tag_BLeft, 0}, {2, 3, Tag_BLeft, 1},
+        {0, 3, Tag_BRight, 1}, {1, 3, Tag_BRight, 2}, {2, 3, Tag_BRight, 0},
+        // any tag other than the left button's steps forward
+        {2, 3, 0, 0}, {0, 3, 101, 1},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(SetNr_Schalten(fall.SetNr, fall.Setanzahl, fall.Tag), fall.erwartet)
+            << fall.SetNr << " of " << fall.Setanzahl << ", tag " << fall.Tag;
+}
+
+} // namespace
