@@ -23,6 +23,17 @@ void Klick(TSpielregeln& regeln, int s, int z)
     }
 }
 
+// A cell holding a stone, picked at random.
+std::pair<int, int> Stein_Waehlen(const TSpielregeln& regeln, std::mt19937& wahl)
+{
+    int s = 0, z = 0;
+    do {
+        s = int(wahl() % Spaltenanzahl);
+        z = int(wahl() % Zeilenanzahl);
+    } while (regeln.Code(s, z) == Leer);
+    return {s, z};
+}
+
 void Neues_Brett(TSpielregeln& regeln, std::uint32_t startwert)
 {
     Zufall().Setzen(startwert);
@@ -61,33 +72,61 @@ void BM_Klick_Markieren(benchmark::State& state)
 }
 BENCHMARK(BM_Klick_Markieren);
 
-// A removing click; the board is dealt anew (untimed) when no move is left.
+// Positions with a highlighted group, taken from seeded games, and the cell to click.
+struct Stellung {
+    TSpielstand Stand;
+    int Spalte, Zeile;
+};
+
+std::vector<Stellung> Stellungen_Sammeln(std::size_t anzahl)
+{
+    std::vector<Stellung> stellungen;
+    TSpielregeln regeln;
+    std::mt19937 wahl(3);
+    for (std::uint32_t startwert = 7; stellungen.size() < anzahl; ++startwert) {
+        Neues_Brett(regeln, startwert);
+        while (regeln.Zug_Moeglich() && stellungen.size() < anzahl) {
+            const auto [s, z] = Stein_Waehlen(regeln, wahl);
+            Klick(regeln, s, z);
+            if (Ist_Markiert(regeln.Code(s, z))) {
+                stellungen.push_back({regeln.Spielstand(), s, z});
+                Klick(regeln, s, z);
+            }
+        }
+    }
+    return stellungen;
+}
+
+// Putting a position on the board, the part of the next benchmark that is not the removal.
+void BM_Stand_Setzen(benchmark::State& state)
+{
+    const auto stellungen = Stellungen_Sammeln(2000);
+    TSpielregeln regeln;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        regeln.Stand_Setzen(stellungen[i++ % stellungen.size()].Stand);
+        benchmark::DoNotOptimize(regeln.Spielstand());
+    }
+}
+BENCHMARK(BM_Stand_Setzen);
+
+// A removing click on positions from real games (including putting the position on the board).
 void BM_Klick_Entfernen(benchmark::State& state)
 {
+    const auto stellungen = Stellungen_Sammeln(2000);
     TSpielregeln regeln;
-    std::uint32_t startwert = 7;
-    std::mt19937 wahl(3);
-    Neues_Brett(regeln, startwert);
+    std::size_t i = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        int s = 0, z = 0;
-        do {
-            if (!regeln.Zug_Moeglich())
-                Neues_Brett(regeln, ++startwert);
-            s = int(wahl() % Spaltenanzahl);
-            z = int(wahl() % Zeilenanzahl);
-        } while (regeln.Code(s, z) == Leer || !regeln.Hat_Gleichen_Nachbarn(s, z));
-        regeln.Auswahl_Aufheben();
-        regeln.Auswahl_Treffen(s, z);
-        state.ResumeTiming();
-        regeln.Gruppe_Entfernen(s, z);
+        const auto& stellung = stellungen[i++ % stellungen.size()];
+        regeln.Stand_Setzen(stellung.Stand);
+        regeln.Gruppe_Entfernen(stellung.Spalte, stellung.Zeile);
         benchmark::DoNotOptimize(regeln.Spielstand());
     }
 }
 BENCHMARK(BM_Klick_Entfernen);
 
 // Whole games: a random stone is clicked, and clicked again when it was highlighted, until no
-// move is left. Reported per game, with the clicks per second beside it.
+// move is left. Reported per game, with the time per click beside it.
 void BM_Zufallsspiel(benchmark::State& state)
 {
     TSpielregeln regeln;
@@ -97,8 +136,7 @@ void BM_Zufallsspiel(benchmark::State& state)
     for (auto _ : state) {
         Neues_Brett(regeln, startwert++);
         while (regeln.Zug_Moeglich()) {
-            const int s = int(wahl() % Spaltenanzahl);
-            const int z = int(wahl() % Zeilenanzahl);
+            const auto [s, z] = Stein_Waehlen(regeln, wahl);
             Klick(regeln, s, z);
             ++klicks;
             if (Ist_Markiert(regeln.Code(s, z))) {
@@ -109,7 +147,7 @@ void BM_Zufallsspiel(benchmark::State& state)
         benchmark::DoNotOptimize(regeln.Spielstand());
     }
     state.counters["games/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["ns/click"] = benchmark::Counter(
+    state.counters["s/click"] = benchmark::Counter(
         double(klicks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["clicks/game"] = double(klicks) / double(state.iterations());
 }
