@@ -1,0 +1,22 @@
+#include "Anwendung.h"
+
+#include <QMessageBox>
+
+TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (const TFehler& fehler) {
+        Fehler_Zeigen(fehler);
+        return false;
+    }
+}
+
+void TAnwendung::Fehler_Zeigen(const TFehler& fehler)
+{
+    QMessageBox box(QMessageBox::Critical, applicationDisplayName(), fehler.Text(), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
