@@ -84,10 +84,21 @@ QByteArray TDateistrom::Anfang_Lesen(qsizetype n) const
 
 QByteArray TDateistrom::Alles_Lesen() const
 {
+    return Lesen(Groesse());
+}
+
+qsizetype TDateistrom::Groesse() const
+{
     struct stat stand {};
     if (::fstat(Handle, &stand) != 0)
         throw TFehler(QStringLiteral("Stream-Read-Fehler"));
-    return Lesen(qsizetype(stand.st_size));
+    return qsizetype(stand.st_size);
+}
+
+void TDateistrom::Kuerzen(qsizetype laenge)
+{
+    if (::ftruncate(Handle, off_t(laenge)) != 0)
+        throw TFehler(QStringLiteral("Stream-Write-Fehler"));
 }
 
 QByteArray TDateistrom::Lesen(qsizetype hoechstens) const
@@ -110,9 +121,7 @@ QByteArray TDateistrom::Lesen(qsizetype hoechstens) const
 
 void TDateistrom::Anhaengen(QByteArrayView bytes)
 {
-    struct stat vorher {};
-    if (::fstat(Handle, &vorher) != 0)
-        throw TFehler(QStringLiteral("Stream-Write-Fehler"));
+    const qsizetype vorher = Groesse();
     ssize_t n;
     do
         n = ::write(Handle, bytes.data(), std::size_t(bytes.size()));
@@ -120,7 +129,7 @@ void TDateistrom::Anhaengen(QByteArrayView bytes)
     if (n != ssize_t(bytes.size())) {
         if (n > 0) {
             // Best effort: when even this fails, the error below still reports the write.
-            [[maybe_unused]] const int abgeschnitten = ::ftruncate(Handle, vorher.st_size);
+            [[maybe_unused]] const int abgeschnitten = ::ftruncate(Handle, off_t(vorher));
         }
         throw TFehler(QStringLiteral("Stream-Write-Fehler"));
     }

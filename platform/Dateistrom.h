@@ -27,6 +27,10 @@ public:
     QByteArray Anfang_Lesen(qsizetype n) const;
     QByteArray Alles_Lesen() const;
 
+    qsizetype Groesse() const;
+    // Cuts the file to the length; raises "Stream-Write-Fehler" when it cannot.
+    void Kuerzen(qsizetype laenge);
+
     // Appends the bytes in one write. When the disk takes only part of them, the file is cut back
     // to its size before, so it never ends in a broken record.
     void Anhaengen(QByteArrayView bytes);

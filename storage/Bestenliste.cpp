@@ -87,9 +87,19 @@ void TBestenliste::Punkte_Speichern(const TPunkte& punkte)
         return;
     TDateistrom datei(Dateipfad, TDateistrom::TZugriff::Anhaengen);
     if (Punktedatei::Hat_Kopf(datei.Anfang_Lesen(Punktedatei::Kopflaenge)))
-        datei.Anhaengen(satz);
+        Anhaengen(datei, satz);
     else
         Umwandeln(datei.Alles_Lesen(), punkte);
+}
+
+// A record cut short by a crash of an older program would shift every record after it, the new
+// one too, out of place: its bytes, unreadable anyway, are cut off first.
+void TBestenliste::Anhaengen(TDateistrom& datei, const QByteArray& satz)
+{
+    const qsizetype rest = (datei.Groesse() - Punktedatei::Kopflaenge) % Punktedatei::Satzlaenge;
+    if (rest != 0)
+        datei.Kuerzen(datei.Groesse() - rest);
+    datei.Anhaengen(satz);
 }
 
 // Runs while the old file is locked, so no other writer appends to it meanwhile.

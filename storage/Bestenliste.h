@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class TDateistrom;
+
 class TBestenliste {
 public:
     // The sort columns, numbered like the columns of the table.
@@ -26,6 +28,7 @@ public:
     void Bestenliste_Lesen();
 
     // Appends the record to the file, creating the file first when it is missing. A file of the
+    // current format that ends in a record cut short loses that broken tail first. A file of the
     // older format is first converted: its records, sorted by SortSpalte, go into a new file that
     // replaces the old one in one step, and the list is empty afterwards. Otherwise the list is
     // left as it is.
@@ -40,6 +43,7 @@ public:
     void Sortieren();
 
 private:
+    static void Anhaengen(TDateistrom& datei, const QByteArray& satz);
     void Umwandeln(const QByteArray& inhalt, const TPunkte& punkte);
 
     QString Dateipfad;
