@@ -6,14 +6,6 @@
 
 namespace {
 
-enum class TArt { Sonstige, Sektion, Schluessel };
-
-struct TZeile {
-    TArt Art = TArt::Sonstige;
-    QString Name;
-    QString Wert;
-};
-
 QByteArray Ohne_Zeilenende(const QByteArray& zeile)
 {
     QByteArray rumpf = zeile;
@@ -29,20 +21,6 @@ QString Ohne_Anfuehrungszeichen(const QString& wert)
     const bool umschlossen = wert.size() >= 2 && (wert.front() == u'"' || wert.front() == u'\'')
                              && wert.back() == wert.front();
     return umschlossen ? wert.mid(1, wert.size() - 2) : wert;
-}
-
-TZeile Zeile_Lesen(const QByteArray& zeile)
-{
-    const QString text = Ansi_Dekodieren(Ohne_Zeilenende(zeile)).trimmed();
-    if (text.startsWith(u'[')) {
-        const qsizetype ende = text.indexOf(u']');
-        return {TArt::Sektion, text.mid(1, ende < 0 ? -1 : ende - 1).trimmed(), {}};
-    }
-    const qsizetype gleich = text.indexOf(u'=');
-    if (text.startsWith(u';') || gleich <= 0)
-        return {};
-    return {TArt::Schluessel, text.left(gleich).trimmed(),
-            Ohne_Anfuehrungszeichen(text.mid(gleich + 1).trimmed())};
 }
 
 bool Gleich(const QString& a, const QString& b)
@@ -69,13 +47,28 @@ int Ziffer(QChar zeichen, int basis)
 
 } // namespace
 
+TIniText::TZeile::TZeile(const QByteArray& roh) : Roh(roh)
+{
+    const QString text = Ansi_Dekodieren(Ohne_Zeilenende(roh)).trimmed();
+    const qsizetype gleich = text.indexOf(u'=');
+    if (text.startsWith(u'[')) {
+        const qsizetype ende = text.indexOf(u']');
+        Art = TArt::Sektion;
+        Name = text.mid(1, ende < 0 ? -1 : ende - 1).trimmed();
+    } else if (!text.startsWith(u';') && gleich > 0) {
+        Art = TArt::Schluessel;
+        Name = text.left(gleich).trimmed();
+        Wert = Ohne_Anfuehrungszeichen(text.mid(gleich + 1).trimmed());
+    }
+}
+
 TIniText::TIniText(const QByteArray& inhalt)
 {
     qsizetype anfang = 0;
     while (anfang < inhalt.size()) {
         const qsizetype umbruch = inhalt.indexOf('\n', anfang);
         const qsizetype ende = umbruch < 0 ? inhalt.size() : umbruch + 1;
-        Zeilen.push_back(inhalt.mid(anfang, ende - anfang));
+        Zeilen.emplace_back(inhalt.mid(anfang, ende - anfang));
         anfang = ende;
     }
     // New lines follow the file's own line breaks; a new file gets those of Windows.
@@ -93,7 +86,7 @@ std::optional<QString> TIniText::Wert(const QString& sektion, const QString& sch
     const auto zeile = Schluessel_Suchen(*erste, schluessel);
     if (!zeile)
         return std::nullopt;
-    return Zeile_Lesen(Zeilen[*zeile]).Wert;
+    return Zeilen[*zeile].Wert;
 }
 
 void TIniText::Setzen(const QString& sektion, const QString& schluessel, const QString& wert)
@@ -107,14 +100,13 @@ void TIniText::Setzen(const QString& sektion, const QString& schluessel, const Q
     }
     if (const auto zeile = Schluessel_Suchen(*erste, schluessel)) {
         // The key keeps its spelling in the file and the line its own line break.
-        QByteArray& alt = Zeilen[*zeile];
+        const QByteArray& alt = Zeilen[*zeile].Roh;
         const QByteArray rumpf = Ohne_Zeilenende(alt);
-        const QByteArray umbruch = alt.mid(rumpf.size());
-        alt = rumpf.left(rumpf.indexOf('=')).trimmed() + '=' + kodiert + umbruch;
+        Zeilen[*zeile] = TZeile(rumpf.left(rumpf.indexOf('=')).trimmed() + '=' + kodiert + alt.mid(rumpf.size()));
         return;
     }
     std::size_t stelle = Sektionsende(*erste);
-    while (stelle > *erste && Leer(Zeilen[stelle - 1]))
+    while (stelle > *erste && Leer(Zeilen[stelle - 1].Roh))
         --stelle;
     Einfuegen(stelle, Ansi_Kodieren(schluessel) + '=' + kodiert);
 }
@@ -122,16 +114,15 @@ void TIniText::Setzen(const QString& sektion, const QString& schluessel, const Q
 QByteArray TIniText::Inhalt() const
 {
     QByteArray inhalt;
-    for (const QByteArray& zeile : Zeilen)
-        inhalt += zeile;
+    for (const TZeile& zeile : Zeilen)
+        inhalt += zeile.Roh;
     return inhalt;
 }
 
 std::optional<std::size_t> TIniText::Sektion_Suchen(const QString& sektion) const
 {
     for (std::size_t i = 0; i < Zeilen.size(); ++i) {
-        const TZeile zeile = Zeile_Lesen(Zeilen[i]);
-        if (zeile.Art == TArt::Sektion && Gleich(zeile.Name, sektion))
+        if (Zeilen[i].Art == TArt::Sektion && Gleich(Zeilen[i].Name, sektion))
             return i + 1;
     }
     return std::nullopt;
@@ -141,8 +132,7 @@ std::optional<std::size_t> TIniText::Schluessel_Suchen(std::size_t erste, const 
 {
     const std::size_t ende = Sektionsende(erste);
     for (std::size_t i = erste; i < ende; ++i) {
-        const TZeile zeile = Zeile_Lesen(Zeilen[i]);
-        if (zeile.Art == TArt::Schluessel && Gleich(zeile.Name, schluessel))
+        if (Zeilen[i].Art == TArt::Schluessel && Gleich(Zeilen[i].Name, schluessel))
             return i;
     }
     return std::nullopt;
@@ -151,16 +141,16 @@ std::optional<std::size_t> TIniText::Schluessel_Suchen(std::size_t erste, const 
 std::size_t TIniText::Sektionsende(std::size_t erste) const
 {
     std::size_t i = erste;
-    while (i < Zeilen.size() && Zeile_Lesen(Zeilen[i]).Art != TArt::Sektion)
+    while (i < Zeilen.size() && Zeilen[i].Art != TArt::Sektion)
         ++i;
     return i;
 }
 
 void TIniText::Einfuegen(std::size_t stelle, const QByteArray& zeile)
 {
-    if (stelle > 0 && !Zeilen[stelle - 1].endsWith('\n'))
-        Zeilen[stelle - 1] += Zeilenende;
-    Zeilen.insert(Zeilen.begin() + std::ptrdiff_t(stelle), zeile + Zeilenende);
+    if (stelle > 0 && !Zeilen[stelle - 1].Roh.endsWith('\n'))
+        Zeilen[stelle - 1].Roh += Zeilenende;
+    Zeilen.insert(Zeilen.begin() + std::ptrdiff_t(stelle), TZeile(zeile + Zeilenende));
 }
 
 std::optional<int> Zahl_Aus_Text(const QString& text)

@@ -30,8 +30,19 @@ private:
     std::size_t Sektionsende(std::size_t erste) const;
     void Einfuegen(std::size_t stelle, const QByteArray& zeile);
 
-    // Each line with its own line break, so that untouched lines are written back byte for byte.
-    std::vector<QByteArray> Zeilen;
+    enum class TArt { Sonstige, Sektion, Schluessel };
+
+    // One line with its own line break, so that untouched lines are written back byte for byte,
+    // and what it holds, read once.
+    struct TZeile {
+        explicit TZeile(const QByteArray& roh);
+        QByteArray Roh;
+        TArt Art = TArt::Sonstige;
+        QString Name;
+        QString Wert;
+    };
+
+    std::vector<TZeile> Zeilen;
     QByteArray Zeilenende;
 };
 
