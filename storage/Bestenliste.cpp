@@ -1,15 +1,18 @@
 #include "Bestenliste.h"
 
+#include "Ansi.h"
 #include "Dateistrom.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -32,6 +35,13 @@ int Punkte_Vergleich(const TPunkte& a, const TPunkte& b)
     return Vorzeichen(b.Punkte, a.Punkte);
 }
 
+int Datum_Vergleich(const TPunkte& a, const TPunkte& b)
+{
+    if (const int datum = Vorzeichen(Datum_Schluessel(b.Datum), Datum_Schluessel(a.Datum)))
+        return datum;
+    return Punkte_Vergleich(a, b);
+}
+
 QCollator Sortierer()
 {
     QCollator sortierer{QLocale()};
@@ -39,27 +49,64 @@ QCollator Sortierer()
     return sortierer;
 }
 
-// One collation key per record, computed once, instead of a collator call per comparison.
+// The rank of each record's name in collation order; names that collate equal share a rank.
+// Players are few and play often: one collation key per distinct name, computed once, instead of
+// a collator call per comparison.
+std::vector<std::uint32_t> Namensraenge(const TPunkteListe& liste)
+{
+    QHash<QByteArrayView, std::uint32_t> nummern;
+    std::vector<QByteArrayView> namen;
+    std::vector<std::uint32_t> raenge(liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const QByteArrayView name = liste[i].Namensbytes();
+        QHash<QByteArrayView, std::uint32_t>::const_iterator stelle = nummern.constFind(name);
+        if (stelle == nummern.cend()) {
+            stelle = nummern.insert(name, std::uint32_t(namen.size()));
+            namen.push_back(name);
+        }
+        raenge[i] = *stelle;
+    }
+    const QCollator sortierer = Sortierer();
+    std::vector<QCollatorSortKey> schluessel;
+    schluessel.reserve(namen.size());
+    for (const QByteArrayView name : namen)
+        schluessel.push_back(sortierer.sortKey(Ansi_Dekodieren(name)));
+    // Numbers move faster than keys.
+    std::vector<std::uint32_t> folge(namen.size());
+    std::iota(folge.begin(), folge.end(), 0u);
+    std::sort(folge.begin(), folge.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return schluessel[a].compare(schluessel[b]) < 0; });
+    std::vector<std::uint32_t> rang_der_nummer(namen.size());
+    std::uint32_t rang = 0;
+    for (std::size_t k = 0; k < folge.size(); ++k) {
+        if (k > 0 && schluessel[folge[k]].compare(schluessel[folge[k - 1]]) != 0)
+            ++rang;
+        rang_der_nummer[folge[k]] = rang;
+    }
+    for (std::uint32_t& r : raenge)
+        r = rang_der_nummer[r];
+    return raenge;
+}
+
 void Nach_Namen_Sortieren(TPunkteListe& liste)
 {
     struct TEintrag {
-        QCollatorSortKey Schluessel;
+        std::uint32_t Rang;
         std::uint16_t Punkte;
-        std::size_t Stelle;
+        std::uint32_t Stelle;
     };
-    const QCollator sortierer = Sortierer();
+    const std::vector<std::uint32_t> raenge = Namensraenge(liste);
     std::vector<TEintrag> eintraege;
     eintraege.reserve(liste.size());
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        eintraege.push_back({sortierer.sortKey(liste[i].Name), liste[i].Punkte, i});
+    for (std::uint32_t i = 0; i < liste.size(); ++i)
+        eintraege.push_back({raenge[i], liste[i].Punkte, i});
     std::sort(eintraege.begin(), eintraege.end(), [](const TEintrag& a, const TEintrag& b) {
-        const int name = a.Schluessel.compare(b.Schluessel);
-        return name != 0 ? name < 0 : a.Punkte > b.Punkte;
+        return a.Rang != b.Rang ? a.Rang < b.Rang : a.Punkte > b.Punkte;
     });
     TPunkteListe sortiert;
     sortiert.reserve(liste.size());
     for (const TEintrag& eintrag : eintraege)
-        sortiert.push_back(std::move(liste[eintrag.Stelle]));
+        sortiert.push_back(liste[eintrag.Stelle]);
     liste = std::move(sortiert);
 }
 
@@ -71,7 +118,7 @@ TBestenliste::TBestenliste(const QString& ordner) : Dateipfad(QDir(ordner).fileP
 
 void TBestenliste::Bestenliste_Lesen()
 {
-    Liste = TPunkteListe();
+    Liste.clear(); // keeps its memory for the next read: the file only grows
     if (!QFileInfo::exists(Dateipfad))
         return;
     const QByteArray inhalt = TDateistrom(Dateipfad, TDateistrom::TZugriff::Lesen).Alles_Lesen();
@@ -105,7 +152,7 @@ void TBestenliste::Anhaengen(TDateistrom& datei, const QByteArray& satz)
 // Runs while the old file is locked, so no other writer appends to it meanwhile.
 void TBestenliste::Umwandeln(const QByteArray& inhalt, const TPunkte& punkte)
 {
-    Liste = TPunkteListe();
+    Liste.clear();
     Punktedatei::Saetze_Dekodieren(inhalt, Liste);
     Sortieren();
     QByteArray neu(Punktedatei::Kopf, Punktedatei::Kopflaenge);
@@ -114,18 +161,16 @@ void TBestenliste::Umwandeln(const QByteArray& inhalt, const TPunkte& punkte)
         neu += Punktedatei::Satz_Kodieren(alt);
     neu += Punktedatei::Satz_Kodieren(punkte);
     Datei_Ersetzen(Dateipfad, neu);
-    Liste = TPunkteListe();
+    Liste.clear();
 }
 
 int TBestenliste::Bestenliste_Vergleich(const TPunkte& a, const TPunkte& b) const
 {
     switch (Spalte) {
     case Nach_Datum:
-        if (const int datum = Vorzeichen(Datum_Schluessel(b.Datum), Datum_Schluessel(a.Datum)))
-            return datum;
-        return Punkte_Vergleich(a, b);
+        return Datum_Vergleich(a, b);
     case Nach_Name:
-        if (const int name = Sortierer().compare(a.Name, b.Name))
+        if (const int name = Sortierer().compare(a.Name(), b.Name()))
             return name;
         return Punkte_Vergleich(a, b);
     case Nach_Punkten:
@@ -139,7 +184,8 @@ void TBestenliste::Sortieren()
 {
     if (Spalte == Nach_Name)
         Nach_Namen_Sortieren(Liste);
-    else if (Spalte == Nach_Datum || Spalte == Nach_Punkten)
-        std::sort(Liste.begin(), Liste.end(),
-                  [this](const TPunkte& a, const TPunkte& b) { return Bestenliste_Vergleich(a, b) < 0; });
+    else if (Spalte == Nach_Datum)
+        std::sort(Liste.begin(), Liste.end(), [](const TPunkte& a, const TPunkte& b) { return Datum_Vergleich(a, b) < 0; });
+    else if (Spalte == Nach_Punkten)
+        std::sort(Liste.begin(), Liste.end(), [](const TPunkte& a, const TPunkte& b) { return Punkte_Vergleich(a, b) < 0; });
 }

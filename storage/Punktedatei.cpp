@@ -7,20 +7,43 @@
 
 #include <bit>
 
+TPunkte::TPunkte(const QString& name, std::uint16_t punkte, double datum) : Punkte(punkte), Datum(datum)
+{
+    const QByteArray bytes = Ansi_Kodieren(name).left(qsizetype(Feld.size()));
+    std::copy(bytes.begin(), bytes.end(), Feld.begin());
+}
+
+TPunkte TPunkte::Aus_Namensfeld(QByteArrayView feld, std::uint16_t punkte, double datum)
+{
+    TPunkte satz;
+    std::copy_n(feld.begin(), std::min(feld.size(), qsizetype(satz.Feld.size())), satz.Feld.begin());
+    satz.Punkte = punkte;
+    satz.Datum = datum;
+    return satz;
+}
+
+QString TPunkte::Name() const
+{
+    return Ansi_Dekodieren(Namensbytes());
+}
+
+QByteArrayView TPunkte::Namensbytes() const
+{
+    const QByteArrayView feld = Namensfeld();
+    const qsizetype ende = feld.indexOf('\0');
+    return ende < 0 ? feld : feld.first(ende);
+}
+
 namespace Punktedatei {
 
 namespace {
 
 TPunkte Satz_Dekodieren(const char* satz, bool mit_datum)
 {
-    TPunkte punkte;
-    const QByteArrayView feld(satz, Namenslaenge);
-    const qsizetype ende = feld.indexOf('\0');
-    punkte.Name = Ansi_Dekodieren(ende < 0 ? feld : feld.first(ende));
-    punkte.Punkte = qFromLittleEndian<std::uint16_t>(satz + Namenslaenge);
-    if (mit_datum)
-        punkte.Datum = std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(satz + Namenslaenge + 2));
-    return punkte;
+    const double datum = mit_datum ? std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(satz + Namenslaenge + 2))
+                                   : TPunkte::Kein_Datum;
+    return TPunkte::Aus_Namensfeld(QByteArrayView(satz, Namenslaenge),
+                                   qFromLittleEndian<std::uint16_t>(satz + Namenslaenge), datum);
 }
 
 } // namespace
@@ -32,9 +55,8 @@ bool Hat_Kopf(QByteArrayView inhalt)
 
 QByteArray Satz_Kodieren(const TPunkte& punkte)
 {
-    QByteArray satz(Satzlaenge, '\0');
-    const QByteArray name = Ansi_Kodieren(punkte.Name).left(Namenslaenge);
-    std::copy(name.begin(), name.end(), satz.begin());
+    QByteArray satz = punkte.Namensfeld().toByteArray();
+    satz.resize(Satzlaenge);
     qToLittleEndian(punkte.Punkte, satz.data() + Namenslaenge);
     qToLittleEndian(std::bit_cast<std::uint64_t>(punkte.Datum), satz.data() + Namenslaenge + 2);
     return satz;
@@ -51,9 +73,9 @@ void Saetze_Dekodieren(QByteArrayView inhalt, TPunkteListe& liste)
     for (; stelle < inhalt.size(); stelle += laenge) {
         if (inhalt.size() - stelle < laenge)
             throw TFehler(QStringLiteral("Stream-Read-Fehler"));
-        TPunkte punkte = Satz_Dekodieren(inhalt.data() + stelle, aktuell);
-        if (!punkte.Name.isEmpty() || punkte.Punkte != 0)
-            liste.push_back(std::move(punkte));
+        const TPunkte punkte = Satz_Dekodieren(inhalt.data() + stelle, aktuell);
+        if (!punkte.Namensbytes().isEmpty() || punkte.Punkte != 0)
+            liste.push_back(punkte);
     }
 }
 

@@ -23,7 +23,7 @@ QStringList Namen(const TPunkteListe& liste)
 {
     QStringList namen;
     for (const TPunkte& punkte : liste)
-        namen << punkte.Name;
+        namen << punkte.Name();
     return namen;
 }
 

@@ -42,7 +42,7 @@ TEST(Punktedatei, FitsNamesIntoTheFieldOfTwentyOneBytes)
         TPunkteListe gelesen;
         Saetze_Dekodieren(QByteArray(Kopf) + satz, gelesen);
         ASSERT_EQ(gelesen.size(), 1u);
-        EXPECT_EQ(gelesen[0].Name.toUtf8(), QString::fromUtf8(fall.Name).replace(u'Ł', u'?').left(Namenslaenge).toUtf8());
+        EXPECT_EQ(gelesen[0].Name().toUtf8(), QString::fromUtf8(fall.Name).replace(u'Ł', u'?').left(Namenslaenge).toUtf8());
     }
 }
 
@@ -74,7 +74,7 @@ TEST_P(SaetzeDekodieren, ReadsTheRecordsBeforeAnyError)
     EXPECT_EQ(fehler, fall.Fehler);
     ASSERT_EQ(liste.size(), fall.Saetze.size());
     for (std::size_t i = 0; i < liste.size(); ++i) {
-        EXPECT_EQ(liste[i].Name, fall.Saetze[i].first);
+        EXPECT_EQ(liste[i].Name(), fall.Saetze[i].first);
         EXPECT_EQ(liste[i].Punkte, fall.Saetze[i].first.size() + 1);
         EXPECT_EQ(liste[i].Datum, fall.Saetze[i].second);
     }
