@@ -49,23 +49,34 @@ QCollator Sortierer()
     return sortierer;
 }
 
-// The rank of each record's name in collation order; names that collate equal share a rank.
-// Players are few and play often: one collation key per distinct name, computed once, instead of
-// a collator call per comparison.
-std::vector<std::uint32_t> Namensraenge(const TPunkteListe& liste)
+// Players are few and play often: each distinct name once, and for each record the number of
+// its name among them.
+struct TNamen {
+    std::vector<QByteArrayView> Verschieden;
+    std::vector<std::uint32_t> Nummer;
+};
+
+TNamen Namen_Sammeln(const TPunkteListe& liste)
 {
+    TNamen namen;
     QHash<QByteArrayView, std::uint32_t> nummern;
-    std::vector<QByteArrayView> namen;
-    std::vector<std::uint32_t> raenge(liste.size());
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-        const QByteArrayView name = liste[i].Namensbytes();
+    namen.Nummer.reserve(liste.size());
+    for (const TPunkte& punkte : liste) {
+        const QByteArrayView name = punkte.Namensbytes();
         QHash<QByteArrayView, std::uint32_t>::const_iterator stelle = nummern.constFind(name);
         if (stelle == nummern.cend()) {
-            stelle = nummern.insert(name, std::uint32_t(namen.size()));
-            namen.push_back(name);
+            stelle = nummern.insert(name, std::uint32_t(namen.Verschieden.size()));
+            namen.Verschieden.push_back(name);
         }
-        raenge[i] = *stelle;
+        namen.Nummer.push_back(*stelle);
     }
+    return namen;
+}
+
+// The rank of each name in collation order, names that collate equal sharing one: a collation key
+// per name, computed once, instead of a collator call per comparison.
+std::vector<std::uint32_t> Raenge(const std::vector<QByteArrayView>& namen)
+{
     const QCollator sortierer = Sortierer();
     std::vector<QCollatorSortKey> schluessel;
     schluessel.reserve(namen.size());
@@ -76,15 +87,13 @@ std::vector<std::uint32_t> Namensraenge(const TPunkteListe& liste)
     std::iota(folge.begin(), folge.end(), 0u);
     std::sort(folge.begin(), folge.end(),
               [&](std::uint32_t a, std::uint32_t b) { return schluessel[a].compare(schluessel[b]) < 0; });
-    std::vector<std::uint32_t> rang_der_nummer(namen.size());
+    std::vector<std::uint32_t> raenge(namen.size());
     std::uint32_t rang = 0;
     for (std::size_t k = 0; k < folge.size(); ++k) {
         if (k > 0 && schluessel[folge[k]].compare(schluessel[folge[k - 1]]) != 0)
             ++rang;
-        rang_der_nummer[folge[k]] = rang;
+        raenge[folge[k]] = rang;
     }
-    for (std::uint32_t& r : raenge)
-        r = rang_der_nummer[r];
     return raenge;
 }
 
@@ -95,11 +104,12 @@ void Nach_Namen_Sortieren(TPunkteListe& liste)
         std::uint16_t Punkte;
         std::uint32_t Stelle;
     };
-    const std::vector<std::uint32_t> raenge = Namensraenge(liste);
+    const TNamen namen = Namen_Sammeln(liste);
+    const std::vector<std::uint32_t> raenge = Raenge(namen.Verschieden);
     std::vector<TEintrag> eintraege;
     eintraege.reserve(liste.size());
     for (std::uint32_t i = 0; i < liste.size(); ++i)
-        eintraege.push_back({raenge[i], liste[i].Punkte, i});
+        eintraege.push_back({raenge[namen.Nummer[i]], liste[i].Punkte, i});
     std::sort(eintraege.begin(), eintraege.end(), [](const TEintrag& a, const TEintrag& b) {
         return a.Rang != b.Rang ? a.Rang < b.Rang : a.Punkte > b.Punkte;
     });
