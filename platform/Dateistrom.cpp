@@ -19,9 +19,31 @@ namespace {
     throw TFehler(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(pfad));
 }
 
-bool Gleiche_Datei(const struct stat& a, const struct stat& b)
+// An open regular file holding the lock, or -1.
+int Gesperrt_Oeffnen(const QByteArray& name, int art, int sperre)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    const int handle = ::open(name.constData(), art | O_CLOEXEC);
+    struct stat offen {};
+    int gesperrt = -1;
+    if (handle >= 0 && ::fstat(handle, &offen) == 0 && S_ISREG(offen.st_mode)) {
+        do
+            gesperrt = ::flock(handle, sperre);
+        while (gesperrt != 0 && errno == EINTR);
+    }
+    if (gesperrt == 0)
+        return handle;
+    if (handle >= 0)
+        ::close(handle);
+    return -1;
+}
+
+// Whether the path still names the open file; one replaced while we waited for its lock is not.
+bool Noch_Benannt(int handle, const QByteArray& name)
+{
+    struct stat offen {};
+    struct stat benannt {};
+    return ::fstat(handle, &offen) == 0 && ::stat(name.constData(), &benannt) == 0 && offen.st_dev == benannt.st_dev
+           && offen.st_ino == benannt.st_ino;
 }
 
 // A temporary file beside the path holding the bytes, on the disk before it takes the path.
@@ -51,23 +73,12 @@ TDateistrom::TDateistrom(const QString& pfad, TZugriff zugriff) : Pfad(pfad)
     const int art = zugriff == TZugriff::Lesen ? O_RDONLY : O_RDWR | O_APPEND;
     const int sperre = zugriff == TZugriff::Lesen ? LOCK_SH : LOCK_EX;
     for (;;) {
-        Handle = ::open(name.constData(), art | O_CLOEXEC);
-        struct stat offen {};
-        struct stat benannt {};
-        int gesperrt = -1;
-        if (Handle >= 0 && ::fstat(Handle, &offen) == 0 && S_ISREG(offen.st_mode)) {
-            do
-                gesperrt = ::flock(Handle, sperre);
-            while (gesperrt != 0 && errno == EINTR);
-        }
-        if (gesperrt == 0 && ::stat(name.constData(), &benannt) == 0 && Gleiche_Datei(offen, benannt))
-            return;
-        const bool ersetzt = gesperrt == 0;
-        if (Handle >= 0)
-            ::close(Handle);
-        Handle = -1;
-        if (!ersetzt)
+        Handle = Gesperrt_Oeffnen(name, art, sperre);
+        if (Handle < 0)
             throw TFehler(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(pfad));
+        if (Noch_Benannt(Handle, name))
+            return;
+        ::close(Handle);
     }
 }
 
