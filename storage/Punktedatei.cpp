@@ -40,10 +40,10 @@ namespace {
 
 TPunkte Satz_Dekodieren(const char* satz, bool mit_datum)
 {
-    const double datum = mit_datum ? std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(satz + Namenslaenge + 2))
+    const double datum = mit_datum ? std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(satz + Datumsstelle))
                                    : TPunkte::Kein_Datum;
     return TPunkte::Aus_Namensfeld(QByteArrayView(satz, Namenslaenge),
-                                   qFromLittleEndian<std::uint16_t>(satz + Namenslaenge), datum);
+                                   qFromLittleEndian<std::uint16_t>(satz + Punktestelle), datum);
 }
 
 } // namespace
@@ -57,8 +57,8 @@ QByteArray Satz_Kodieren(const TPunkte& punkte)
 {
     QByteArray satz = punkte.Namensfeld().toByteArray();
     satz.resize(Satzlaenge);
-    qToLittleEndian(punkte.Punkte, satz.data() + Namenslaenge);
-    qToLittleEndian(std::bit_cast<std::uint64_t>(punkte.Datum), satz.data() + Namenslaenge + 2);
+    qToLittleEndian(punkte.Punkte, satz.data() + Punktestelle);
+    qToLittleEndian(std::bit_cast<std::uint64_t>(punkte.Datum), satz.data() + Datumsstelle);
     return satz;
 }
 
