@@ -57,6 +57,8 @@ void TIniDatei::Schreiben(const QString& sektion, const QString& schluessel, con
     neu.Setzen(sektion, schluessel, wert);
     const QByteArray inhalt = neu.Inhalt();
     QSaveFile datei(Dateipfad);
+    // A writable file in a folder that takes no new files is still written, in place.
+    datei.setDirectWriteFallback(true);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit())
         throw fehler;
     Stand = neu;
