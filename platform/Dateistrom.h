@@ -1,0 +1,49 @@
+#pragma once
+// The binary files of the program on POSIX, with the errors the program reports for them:
+// "Datei <Pfad> kann nicht geöffnet werden", "Datei <Pfad> kann nicht erstellt werden",
+// "Stream-Read-Fehler" and "Stream-Write-Fehler".
+//
+// An open stream holds a lock on its file (flock) until it is destroyed: shared for reading,
+// exclusive for appending, so that two writers never interleave and no reader sees half a record.
+// Files are created and replaced whole through a temporary file beside them, so that a crash
+// leaves either the old file or the new one, never a half-written one.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+class TDateistrom {
+public:
+    enum class TZugriff { Lesen, Anhaengen };
+
+    // Opens an existing regular file. A file replaced meanwhile is opened anew, so the lock is
+    // always held on the file the path names.
+    TDateistrom(const QString& pfad, TZugriff zugriff);
+    ~TDateistrom();
+    TDateistrom(const TDateistrom&) = delete;
+    TDateistrom& operator=(const TDateistrom&) = delete;
+
+    // Up to n bytes from the start of the file.
+    QByteArray Anfang_Lesen(qsizetype n) const;
+    QByteArray Alles_Lesen() const;
+
+    qsizetype Groesse() const;
+    // Cuts the file to the length; raises "Stream-Write-Fehler" when it cannot.
+    void Kuerzen(qsizetype laenge);
+
+    // Appends the bytes in one write. When the disk takes only part of them, the file is cut back
+    // to its size before, so it never ends in a broken record.
+    void Anhaengen(QByteArrayView bytes);
+
+private:
+    QByteArray Lesen(qsizetype hoechstens) const;
+
+    QString Pfad;
+    int Handle = -1;
+};
+
+// Puts a file with these bytes at the path in one step, replacing what is there.
+void Datei_Ersetzen(const QString& pfad, QByteArrayView inhalt);
+
+// Like Datei_Ersetzen, but an existing file is left alone and false returned.
+bool Datei_Anlegen(const QString& pfad, QByteArrayView inhalt);

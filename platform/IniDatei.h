@@ -1,0 +1,36 @@
+#pragma once
+// An INI file read and written with the Windows private-profile rules (see TIniText). The file is
+// read once when the object is made; each write reads it again, so that changes made meanwhile by
+// hand survive, and replaces it in one step through a temporary file beside it, so that a crash
+// never leaves it half-written (where the folder takes no new files, the file is written in place).
+
+#include "IniText.h"
+
+#include <QString>
+
+#include <optional>
+
+class TIniDatei {
+public:
+    // A missing or unreadable file reads as empty.
+    explicit TIniDatei(QString pfad);
+
+    const QString& Pfad() const { return Dateipfad; }
+
+    std::optional<QString> Text_Lesen(const QString& sektion, const QString& schluessel) const;
+    // A value that does not read as an integer counts as missing.
+    int Zahl_Lesen(const QString& sektion, const QString& schluessel, int vorgabe) const;
+    // Any integer other than 0 is true.
+    bool Bool_Lesen(const QString& sektion, const QString& schluessel, bool vorgabe) const;
+
+    // Written as decimal text, booleans as "1" or "0"; the file is created when it is missing.
+    // A file that cannot be written raises "nach <Pfad> kann nicht geschrieben werden".
+    void Zahl_Schreiben(const QString& sektion, const QString& schluessel, int wert);
+    void Bool_Schreiben(const QString& sektion, const QString& schluessel, bool wert);
+
+private:
+    void Schreiben(const QString& sektion, const QString& schluessel, const QString& wert);
+
+    QString Dateipfad;
+    TIniText Stand;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The high-score list: the records of morvanek.dat in the program's folder, read and sorted for
+// the table, and the append of a finished game. The main window owns one.
+
+#include "Punktedatei.h"
+
+#include <QString>
+
+class TDateistrom;
+
+class TBestenliste {
+public:
+    // The sort columns, numbered like the columns of the table.
+    enum : int { Nach_Datum = 0, Nach_Name = 1, Nach_Punkten = 2 };
+
+    explicit TBestenliste(const QString& ordner);
+
+    QString Pfad() const { return Dateipfad; }
+    const TPunkteListe& PunkteListe() const { return Liste; }
+
+    // Not saved between runs. Setting it does not re-sort: call Sortieren.
+    int SortSpalte() const { return Spalte; }
+    void SortSpalte_Setzen(int spalte) { Spalte = spalte; }
+
+    // Fills the list from the file and sorts it. A missing file gives an empty list and is not
+    // created. A damaged file raises "Stream-Read-Fehler" and leaves the records read before it in
+    // the list, unsorted.
+    void Bestenliste_Lesen();
+
+    // Appends the record to the file, creating the file first when it is missing. A file of the
+    // current format that ends in a record cut short loses that broken tail first. A file of the
+    // older format is first converted: its records, sorted by SortSpalte, go into a new file that
+    // replaces the old one in one step, and the list is empty afterwards. Otherwise the list is
+    // left as it is.
+    void Punkte_Speichern(const TPunkte& punkte);
+
+    // Negative when a goes before b under SortSpalte, positive when after, 0 when either will do.
+    // By date: newer first, then more points first. By name: ascending, locale-aware and
+    // case-sensitive in the default locale, then more points first. By points: more first.
+    int Bestenliste_Vergleich(const TPunkte& a, const TPunkte& b) const;
+
+    // Sorts the list by SortSpalte; records that compare equal come out in no particular order.
+    void Sortieren();
+
+private:
+    static void Anhaengen(TDateistrom& datei, const QByteArray& satz);
+    void Umwandeln(const QByteArray& inhalt, const TPunkte& punkte);
+
+    QString Dateipfad;
+    TPunkteListe Liste;
+    int Spalte = Nach_Punkten;
+};

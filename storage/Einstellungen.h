@@ -1,0 +1,51 @@
+#pragma once
+// The settings file tavelin.ini in the program's folder: the look of the main window, its
+// position and size mode and the chosen stone set. Every key is read once at start; only the
+// window state and the stone set are written back at the end, the colour and shadow keys are
+// there for editing by hand.
+
+#include "Farben.h"
+
+#include <QString>
+
+// A colour from six hexadecimal characters, red, green, blue as in CSS without the "#"; small
+// letters count as capitals. Any other character reads as 0, as does a character missing from a
+// shorter text; characters after the sixth are ignored.
+TColor Farbe_Aus_Text(const QString& text);
+
+// Every key of the file, named as in the file, with its default; a missing file or key, or an
+// integer that does not read as one, leaves the default.
+struct TEinstellungen {
+    // [Colors]
+    TColor BackgroundColor = clBlack;
+    TColor TitelColor = clBlack;
+    TColor TitelShadowColor = clSilver;
+    TColor ButtonTextColor = clBlack;
+    TColor ButtonTextGedruecktColor = clBlack;
+    TColor ButtonTextMarkiertColor = RGB_Farbe(0, 255, 255);
+    TColor ButtonTextShadowColor = clSilver;
+    TColor ButtonTextGedruecktShadowColor = clSilver;
+    TColor ButtonTextMarkiertShadowColor = clBlack;
+    TColor LabelTextColor = RGB_Farbe(255, 128, 0);
+    TColor LabelTextShadowColor = clSilver;
+    // [Shadows]
+    bool Titel = true;
+    bool Buttons = true;
+    bool Summen = false;
+    // [Caption]
+    bool ShowButtonCaption = true;
+    // [Size]
+    int Left = 0;
+    int Top = 0;
+    bool Full = true;
+    // [Sets]: not checked against the number of stone sets.
+    int SetNr = 0;
+};
+
+// Reads tavelin.ini in the folder; reading reports no error.
+TEinstellungen Einstellungen_Lesen(const QString& ordner);
+
+// Writes Size/Full, Size/Left, Size/Top and Sets/SetNr in this order, creating the file when it is
+// missing and keeping every other line. A file that cannot be written raises
+// "nach <Pfad> kann nicht geschrieben werden"; the keys after the failing one are not written.
+void Einstellungen_Speichern(const QString& ordner, bool full, int left, int top, int setNr);

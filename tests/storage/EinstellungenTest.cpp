@@ -1,0 +1,111 @@
+#include "Einstellungen.h"
+
+#include "Testdateien.h"
+
+namespace {
+
+TEST(FarbeAusText, ReadsSixHexadecimalCharactersAsRedGreenBlue)
+{
+    const struct {
+        const char* Text;
+        TColor Farbe;
+    } faelle[] = {
+        {"FF8000", RGB_Farbe(255, 128, 0)},
+        {"ff8000", RGB_Farbe(255, 128, 0)},
+        {"0a0B0c", RGB_Farbe(10, 11, 12)},
+        {"00FFFF", RGB_Farbe(0, 255, 255)},
+        {"#FF8000", RGB_Farbe(15, 248, 0)}, // read from the "#" on
+        {"12345678", RGB_Farbe(0x12, 0x34, 0x56)},
+        {"F", RGB_Farbe(0xF0, 0, 0)}, // missing characters read as 0
+        {"", clBlack},
+        {"GHZ-9ä", RGB_Farbe(0, 0, 0x90)},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(Farbe_Aus_Text(QString::fromUtf8(fall.Text)), fall.Farbe) << fall.Text;
+}
+
+class EinstellungenTest : public ::testing::Test {
+protected:
+    QTemporaryDir Ordner;
+    QString Pfad = Ordner.filePath(QStringLiteral("tavelin.ini"));
+};
+
+TEST_F(EinstellungenTest, WithoutAFileEveryKeyHasItsDefault)
+{
+    const TEinstellungen e = Einstellungen_Lesen(Ordner.path());
+    EXPECT_EQ(e.BackgroundColor, clBlack);
+    EXPECT_EQ(e.TitelColor, clBlack);
+    EXPECT_EQ(e.TitelShadowColor, clSilver);
+    EXPECT_EQ(e.ButtonTextColor, clBlack);
+    EXPECT_EQ(e.ButtonTextGedruecktColor, clBlack);
+    EXPECT_EQ(e.ButtonTextMarkiertColor, RGB_Farbe(0, 255, 255));
+    EXPECT_EQ(e.ButtonTextShadowColor, clSilver);
+    EXPECT_EQ(e.ButtonTextGedruecktShadowColor, clSilver);
+    EXPECT_EQ(e.ButtonTextMarkiertShadowColor, clBlack);
+    EXPECT_EQ(e.LabelTextColor, RGB_Farbe(255, 128, 0));
+    EXPECT_EQ(e.LabelTextShadowColor, clSilver);
+    EXPECT_TRUE(e.Titel);
+    EXPECT_TRUE(e.Buttons);
+    EXPECT_FALSE(e.Summen);
+    EXPECT_TRUE(e.ShowButtonCaption);
+    EXPECT_EQ(e.Left, 0);
+    EXPECT_EQ(e.Top, 0);
+    EXPECT_TRUE(e.Full);
+    EXPECT_EQ(e.SetNr, 0);
+    EXPECT_EQ(Ordnerinhalt(Ordner.path()), QStringList());
+}
+
+TEST_F(EinstellungenTest, SavingWithoutAFileCreatesTheFourKeys)
+{
+    Einstellungen_Speichern(Ordner.path(), true, 0, 0, 0);
+    EXPECT_EQ(Datei_Inhalt(Pfad), "[Size]\r\nFull=1\r\nLeft=0\r\nTop=0\r\n[Sets]\r\nSetNr=0\r\n");
+}
+
+TEST_F(EinstellungenTest, AFileEditedByHandIsReadAndKeptAroundTheSavedKeys)
+{
+    const QByteArray vorher = "; Tavelin, von Hand\r\n"
+                              "[colors]\r\n"
+                              "labeltextcolor = #FF8000\r\n"
+                              "BACKGROUNDCOLOR=ff8000\r\n"
+                              "TitelColor=\r\n"
+                              "Unbekannt=1\r\n"
+                              "\r\n"
+                              "[SHADOWS]\r\n"
+                              "Summen=1\r\n"
+                              "Titel=0\r\n"
+                              "Buttons=ja\r\n"
+                              "[size]\r\n"
+                              "left=100\r\n"
+                              "Full=0\r\n"
+                              "Top=$32\r\n"
+                              "[Sets]\r\n"
+                              "SetNr=0x2\r\n";
+    Datei_Schreiben(Pfad, vorher);
+    const TEinstellungen e = Einstellungen_Lesen(Ordner.path());
+    EXPECT_EQ(e.LabelTextColor, RGB_Farbe(15, 248, 0));
+    EXPECT_EQ(e.BackgroundColor, RGB_Farbe(255, 128, 0));
+    EXPECT_EQ(e.TitelColor, clBlack); // present but empty
+    EXPECT_EQ(e.ButtonTextMarkiertColor, RGB_Farbe(0, 255, 255));
+    EXPECT_TRUE(e.Summen);
+    EXPECT_FALSE(e.Titel);
+    EXPECT_TRUE(e.Buttons); // not an integer: the default
+    EXPECT_EQ(e.Left, 100);
+    EXPECT_EQ(e.Top, 50);
+    EXPECT_FALSE(e.Full);
+    EXPECT_EQ(e.SetNr, 2);
+
+    Einstellungen_Speichern(Ordner.path(), true, -8, 20, 3);
+    QByteArray nachher = vorher;
+    nachher.replace("left=100", "left=-8").replace("Full=0", "Full=1").replace("Top=$32", "Top=20");
+    nachher.replace("SetNr=0x2", "SetNr=3");
+    EXPECT_EQ(Datei_Inhalt(Pfad), nachher);
+}
+
+TEST_F(EinstellungenTest, AnUnwritableFolderRaisesTheError)
+{
+    const QString ordner = Unbeschreibbarer_Ordner(Ordner);
+    EXPECT_EQ(Fehlertext([&] { Einstellungen_Speichern(ordner, true, 0, 0, 0); }),
+              QStringLiteral("nach %1 kann nicht geschrieben werden").arg(QDir(ordner).filePath("tavelin.ini")));
+}
+
+} // namespace
