@@ -131,6 +131,8 @@ TCustomVeskButton::TCustomVeskButton(QWidget* parent) : QWidget(parent)
 
 TCustomVeskButton::~TCustomVeskButton()
 {
+    // QWidget's destructor gives the focus away and would report it to this half-destroyed button.
+    disconnect(qApp, nullptr, this, nullptr);
     if (Hot)
         Bildschirmcursor_Setzen(std::nullopt);
 }

@@ -75,6 +75,15 @@ void Stehend(TProgBar& bar)
     bar.SetOrientation(TBarOrientation::pbVertikal);
 }
 
+// The bar set up and at the position, as it appears on the screen.
+QImage Zeichnen(TProgBar& bar, const std::function<void(TProgBar&)>& einrichten, int position)
+{
+    if (einrichten)
+        einrichten(bar);
+    bar.SetPosition(position);
+    return bar.grab().toImage();
+}
+
 struct TBalkenFall {
     const char* Name;
     std::function<void(TProgBar&)> Einrichten;
@@ -91,10 +100,7 @@ TEST_P(ProgBarFuellung, DrawsTheBarAsRunsOfBarColor)
 {
     const TBalkenFall& fall = GetParam();
     TProgBar bar;
-    if (fall.Einrichten)
-        fall.Einrichten(bar);
-    bar.SetPosition(fall.Position);
-    const QImage bild = bar.grab().toImage();
+    const QImage bild = Zeichnen(bar, fall.Einrichten, fall.Position);
     const bool vertikal = bar.Orientation() == TBarOrientation::pbVertikal;
     EXPECT_EQ(Laeufe(bild, fall.Linie, vertikal, Rgb(bar.BarColor())), fall.Erwartet);
 }
@@ -140,10 +146,7 @@ TEST_P(ProgBarRahmen, DrawsFramesWithTheLineRule)
 {
     const TPixelFall& fall = GetParam();
     TProgBar bar;
-    if (fall.Einrichten)
-        fall.Einrichten(bar);
-    bar.SetPosition(fall.Position);
-    const QImage bild = bar.grab().toImage();
+    const QImage bild = Zeichnen(bar, fall.Einrichten, fall.Position);
     const QRgb hintergrund = bar.palette().color(bar.backgroundRole()).rgb();
     for (const auto& [punkt, farbe] : fall.Pixel)
         EXPECT_EQ(bild.pixel(punkt) & 0xFFFFFF, (farbe ? Rgb(*farbe) : hintergrund) & 0xFFFFFF)

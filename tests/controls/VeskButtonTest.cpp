@@ -373,14 +373,21 @@ TEST_F(VeskButtonTest, FaceOfEachStateWithFallbacks)
 
 TEST_F(VeskButtonTest, ButtShowFocusKeepsTheMarkedFaceWhileFocused)
 {
-    for (const bool zeigen : {false, true}) {
-        Knopf->SetButtShowFocus(zeigen);
+    struct TFall {
+        bool Zeigen;
+        bool TabStop; // without it the button takes the focus but never follows it
+        QColor Gesicht;
+    };
+    for (const TFall& fall : {TFall{false, true, Rot}, TFall{true, true, Gruen}, TFall{true, false, Rot}}) {
+        Knopf->SetButtShowFocus(fall.Zeigen);
+        Knopf->SetTabStop(fall.TabStop);
         Bewegen({20, 20});
         QTest::mouseClick(Knopf, Qt::LeftButton, {}, {20, 20});
+        ASSERT_TRUE(Knopf->hasFocus());
         Bewegen({150, 20});
-        EXPECT_EQ(Gesicht(), zeigen ? Gruen : Rot) << zeigen;
+        EXPECT_EQ(Gesicht(), fall.Gesicht) << fall.Zeigen << fall.TabStop;
         Anderer->setFocus();
-        EXPECT_EQ(Gesicht(), Rot) << zeigen;
+        EXPECT_EQ(Gesicht(), Rot) << fall.Zeigen << fall.TabStop;
     }
 }
 
