@@ -1,5 +1,6 @@
 #include "VeskButton.h"
 
+#include "Label3D.h"
 #include "TextZeichnen.h"
 
 #include <QAction>
@@ -587,14 +588,7 @@ void TCustomVeskButton::Gesicht_Zeichnen(QPainter& painter, TZustand zustand) co
 
 unsigned TCustomVeskButton::Textformat() const
 {
-    unsigned format = DT_EXPANDTABS;
-    if (FAlignment == TAlignment::taCenter)
-        format |= DT_CENTER;
-    else if (FAlignment == TAlignment::taRightJustify)
-        format |= DT_RIGHT;
-    if (FTextWordWrap)
-        format |= DT_WORDBREAK;
-    return format;
+    return DT_EXPANDTABS | (FTextWordWrap ? DT_WORDBREAK : 0) | DT_Ausrichtung(FAlignment);
 }
 
 QRect TCustomVeskButton::Textrechteck() const
