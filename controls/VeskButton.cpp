@@ -92,10 +92,10 @@ void Fokusrahmen_Invertieren(QImage& bild, const QRect& r)
         if (bild.valid(x, y) && (x + y) % 2 == 0)
             bild.setPixel(x, y, bild.pixel(x, y) ^ 0xFFFFFFu);
     };
-    const int rechts = r.x() + r.width() - 1;
-    const int unten = r.y() + r.height() - 1;
     if (r.width() <= 0 || r.height() <= 0)
         return;
+    const int rechts = r.x() + r.width() - 1;
+    const int unten = r.y() + r.height() - 1;
     for (int x = r.x(); x <= rechts; ++x) {
         invertieren(x, r.y());
         if (unten != r.y())
@@ -247,14 +247,20 @@ void TCustomVeskButton::Kuerzel_Anmelden()
 
 // ---- Groups ----
 
+QList<TVeskButton*> TCustomVeskButton::Knoepfe_Des_Parents() const
+{
+    QList<TVeskButton*> knoepfe;
+    if (parentWidget())
+        for (QObject* kind : parentWidget()->children())
+            if (auto* knopf = qobject_cast<TVeskButton*>(kind))
+                knoepfe.append(knopf);
+    return knoepfe;
+}
+
 QList<TVeskButton*> TCustomVeskButton::Geschwister() const
 {
-    QList<TVeskButton*> geschwister;
-    if (!parentWidget())
-        return geschwister;
-    for (QObject* kind : parentWidget()->children())
-        if (auto* knopf = qobject_cast<TVeskButton*>(kind); knopf && knopf != this)
-            geschwister.append(knopf);
+    QList<TVeskButton*> geschwister = Knoepfe_Des_Parents();
+    geschwister.removeOne(this);
     return geschwister;
 }
 
@@ -291,10 +297,8 @@ void TCustomVeskButton::SetGroupIndex(std::int32_t wert)
     if (FGroupIndex == wert)
         return;
     FGroupIndex = wert;
-    if (!parentWidget())
-        return;
-    for (QObject* kind : parentWidget()->children()) {
-        if (auto* knopf = qobject_cast<TVeskButton*>(kind); knopf && knopf->FGroupIndex == wert) {
+    for (const TVeskButton* knopf : Knoepfe_Des_Parents()) {
+        if (knopf->FGroupIndex == wert) {
             FAllowAllUp = knopf->FAllowAllUp;
             return;
         }
@@ -456,7 +460,8 @@ bool TCustomVeskButton::event(QEvent* event)
 
 void TCustomVeskButton::mousePressEvent(QMouseEvent* event)
 {
-    KlickMarkiert = event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton)
+        KlickMarkiert = true;
     Druecken(event->button(), event->modifiers(), event->position().toPoint());
 }
 

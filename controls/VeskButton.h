@@ -179,7 +179,8 @@ private:
     void Automatische_Groesse();
     void Groesse_Anpassen();
 
-    // Groups
+    // Groups: the parent's TVeskButtons in its order of children, with and without this one.
+    QList<TVeskButton*> Knoepfe_Des_Parents() const;
     QList<TVeskButton*> Geschwister() const;
     void Gruppe_Loesen();
 
