@@ -134,11 +134,13 @@ TEST_F(VeskButtonTest, HoverTimerRaisesMouseMoveWhileRestingAndEndsWithinOneTick
     EXPECT_EQ(Gesicht(), Gruen);
 
     Zeiger_Weg();
-    QTest::qWait(100);
+    const int vorDemVerlassen = Bewegungen;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bewegungen > vorDemVerlassen; }, 2000));
+    // The first tick after leaving repaints the normal face and ends the timer.
+    EXPECT_EQ(Bewegungen, vorDemVerlassen + 1);
     EXPECT_EQ(Gesicht(), Rot);
-    const int nachDemVerlassen = Bewegungen;
     QTest::qWait(100);
-    EXPECT_EQ(Bewegungen, nachDemVerlassen);
+    EXPECT_EQ(Bewegungen, vorDemVerlassen + 1);
 }
 
 TEST_F(VeskButtonTest, LeftClickTakesFocusAndRaisesDownClickUp)
