@@ -601,7 +601,11 @@ QRect TCustomVeskButton::Textrechteck() const
     const int w = width();
     const int h = height();
     QRect r(FTextOffsetHorz, FTextOffsetVert, w - 2 * FTextOffsetHorz, h - 2 * FTextOffsetVert);
+    const int breite = r.width();
     DrawText(font(), FCaption, r, Textformat() | DT_CALCRECT);
+    // Broken into lines, the caption keeps the rectangle's width and only grows downwards.
+    if (FTextWordWrap)
+        r.setWidth(breite);
     // Right and bottom edges as the Windows rectangle has them (one past the last pixel).
     const int rechts = r.x() + r.width();
     const int unten = r.y() + r.height();

@@ -464,20 +464,24 @@ TEST_F(VeskButtonBeschriftung, CaptionIsPlacedByMeasuring)
     struct TFall {
         TAlignment Horz;
         TTextLayout Vert;
-        QPoint ObenLinks; // of the caption rectangle, with margins 6 and 3 on a 100 x 40 button
+        bool Umbruch;
+        QRect Erwartet; // the caption rectangle, with margins 6 and 3 on a 100 x 40 button
     };
     const TFall faelle[] = {
-        {TAlignment::taLeftJustify, TTextLayout::tlTop, {6, 3}},
+        {TAlignment::taLeftJustify, TTextLayout::tlTop, false, {6, 3, b, h}},
         // Centred between the left margin and the right edge.
-        {TAlignment::taCenter, TTextLayout::tlCenter, {6 + (100 - 6 - b) / 2, 3 + (40 - 3 - h) / 2}},
-        {TAlignment::taRightJustify, TTextLayout::tlBottom, {100 - 6 - b, 40 - 3 - h}},
+        {TAlignment::taCenter, TTextLayout::tlCenter, false, {6 + (100 - 6 - b) / 2, 3 + (40 - 3 - h) / 2, b, h}},
+        {TAlignment::taRightJustify, TTextLayout::tlBottom, false, {100 - 6 - b, 40 - 3 - h, b, h}},
+        // Word breaking keeps the width between the margins, so the centring moves by half a margin.
+        {TAlignment::taCenter, TTextLayout::tlTop, true, {6 + 3, 3, 100 - 2 * 6, h}},
     };
     Knopf->SetTextOffsetHorz(6);
     Knopf->SetTextOffsetVert(3);
     for (const TFall& fall : faelle) {
         Knopf->SetAlignment(fall.Horz);
         Knopf->SetTextLayout(fall.Vert);
-        EXPECT_EQ(Fokusrahmen(), QRect(fall.ObenLinks - QPoint(2, 0), QSize(b + 4, h)));
+        Knopf->SetTextWordWrap(fall.Umbruch);
+        EXPECT_EQ(Fokusrahmen(), fall.Erwartet.adjusted(-2, 0, 2, 0));
     }
 }
 
