@@ -74,16 +74,12 @@ struct TEffektfall {
 
 void PrintTo(const TEffektfall& fall, std::ostream* os) { *os << fall.Name; }
 
-// The picture the copies give: the plain text's pixels moved and coloured, later ones on top.
 QImage Erwartetes_Bild(const QImage& schlicht, const std::vector<TKopie>& kopien)
 {
-    QImage bild = Leeres_Bild(schlicht.size(), Farbe_Zu_QColor(clSilver));
+    std::vector<TFarbkopie> farbkopien;
     for (const TKopie& kopie : kopien)
-        for (int y = 0; y < schlicht.height(); ++y)
-            for (int x = 0; x < schlicht.width(); ++x)
-                if (schlicht.pixelColor(x, y) == Blau && bild.rect().contains(x + kopie.Dx, y + kopie.Dy))
-                    bild.setPixelColor(x + kopie.Dx, y + kopie.Dy, Farbe_Zu_QColor(kopie.Farbe));
-    return bild;
+        farbkopien.push_back({kopie.Dx, kopie.Dy, Farbe_Zu_QColor(kopie.Farbe)});
+    return Kopien_Zusammensetzen(schlicht, Blau, Farbe_Zu_QColor(clSilver), farbkopien);
 }
 
 class EffektTest : public ::testing::TestWithParam<TEffektfall> {};
