@@ -406,9 +406,11 @@ QRect TCustomLabel3D::Rahmen_Zeichnen(QPainter& p) const
     return r;
 }
 
+// Two pixels of margin left and right, except on an auto-size label: it is exactly as wide as its
+// text plus the offsets, and the margins would cut off the text's last pixels.
 QRect TCustomLabel3D::Textrechteck(const QRect& innen) const
 {
-    const int h = FTextOffsetHorz + 2;
+    const int h = FTextOffsetHorz + (FAutoSize ? 0 : 2);
     const int v = FTextOffsetVert;
     return innen.adjusted(h, v, -h, -v);
 }

@@ -133,6 +133,8 @@ public:
 
     // With AutoSize on: the size of the text plus twice the offsets (plus the shadow width for
     // taShadow); a right-justified label keeps its text's right end. Then shows pending changes.
+    // The text is inset by the offsets plus 2 pixels left and right; an auto-size label leaves
+    // those 2 pixels out, so that its text fits.
     virtual void FitBoundsToText();
 
 protected:
