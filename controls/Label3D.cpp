@@ -23,6 +23,20 @@ unsigned DT_Ausrichtung(TAlignment alignment)
     }
 }
 
+std::vector<TTextKopie> Effektkopien(TTextStyle stil, TColor schattenfarbe, int schattenVon, int schattenBis)
+{
+    std::vector<TTextKopie> kopien;
+    if (stil == TTextStyle::taShadow) {
+        for (int d = schattenVon; d <= schattenBis; ++d)
+            kopien.push_back({d, d, schattenfarbe});
+    } else if (stil == TTextStyle::taOuter || stil == TTextStyle::taInner) {
+        const bool aussen = stil == TTextStyle::taOuter;
+        kopien.push_back({-1, -1, aussen ? clWhite : clBlack});
+        kopien.push_back({1, 1, aussen ? clBlack : clWhite});
+    }
+    return kopien;
+}
+
 // ---- TTextStrings ----
 
 int TTextStrings::Add(const QString& zeile)
@@ -107,32 +121,13 @@ struct TAuftrag {
     QRect R;
     unsigned Flags;
 
-    void Kopie(TColor farbe, int dx, int dy) const
+    void Kopie(const TTextKopie& kopie) const
     {
-        QRect r = R.translated(dx, dy);
-        Leinwand.setPen(Farbe_Zu_QColor(farbe));
+        QRect r = R.translated(kopie.Dx, kopie.Dy);
+        Leinwand.setPen(Farbe_Zu_QColor(kopie.Farbe));
         DrawText(Leinwand, Schrift, Text, r, Flags);
     }
 };
-
-void Effekt_Zeichnen(const TAuftrag& auftrag, TTextStyle stil, TColor schattenfarbe, bool fuellen, int weite)
-{
-    switch (stil) {
-    case TTextStyle::taShadow:
-        for (int d = fuellen ? 1 : weite; d <= weite; ++d)
-            auftrag.Kopie(schattenfarbe, d, d);
-        break;
-    case TTextStyle::taOuter:
-    case TTextStyle::taInner: {
-        const bool aussen = stil == TTextStyle::taOuter;
-        auftrag.Kopie(aussen ? clWhite : clBlack, -1, -1);
-        auftrag.Kopie(aussen ? clBlack : clWhite, 1, 1);
-        break;
-    }
-    default:
-        break;
-    }
-}
 
 } // namespace
 
@@ -367,12 +362,14 @@ void TCustomLabel3D::RenderText(QPainter* painter, QRect& r, unsigned flags)
     }
     const TAuftrag auftrag{*painter, schrift, text, r, flags};
     if (!isEnabled()) {
-        auftrag.Kopie(clBtnHighlight, 1, 1);
-        auftrag.Kopie(clBtnShadow, 0, 0);
+        auftrag.Kopie({1, 1, clBtnHighlight});
+        auftrag.Kopie({0, 0, clBtnShadow});
         return;
     }
-    Effekt_Zeichnen(auftrag, FTextStyle, FTextShadowColor, FTextShadowFill, FTextShadowWidth);
-    auftrag.Kopie(FFontColor, 0, 0);
+    for (const TTextKopie& kopie :
+         Effektkopien(FTextStyle, FTextShadowColor, FTextShadowFill ? 1 : FTextShadowWidth, FTextShadowWidth))
+        auftrag.Kopie(kopie);
+    auftrag.Kopie({0, 0, FFontColor});
 }
 
 QRect TCustomLabel3D::Gemessen(const QRect& r, unsigned flags)
@@ -409,9 +406,11 @@ QRect TCustomLabel3D::Rahmen_Zeichnen(QPainter& p) const
     return r;
 }
 
+// Two pixels of margin left and right, except on an auto-size label: it is exactly as wide as its
+// text plus the offsets, and the margins would cut off the text's last pixels.
 QRect TCustomLabel3D::Textrechteck(const QRect& innen) const
 {
-    const int h = FTextOffsetHorz + 2;
+    const int h = FTextOffsetHorz + (FAutoSize ? 0 : 2);
     const int v = FTextOffsetVert;
     return innen.adjusted(h, v, -h, -v);
 }

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -27,6 +28,18 @@ using TTextShadowWidth = std::uint8_t; // meant for 1..15, stored as given
 
 // The DrawText flag for a horizontal placement.
 unsigned DT_Ausrichtung(TAlignment alignment);
+
+// A copy of a text drawn for an effect: moved by (Dx, Dy), in one colour.
+struct TTextKopie {
+    int Dx;
+    int Dy;
+    TColor Farbe;
+};
+
+// The copies an effect draws under the text, in drawing order: for taShadow one at every distance
+// from `schattenVon` to `schattenBis` right and down; for taOuter white up-left and black
+// down-right (lit from the top left), for taInner the other way round (pressed in).
+std::vector<TTextKopie> Effektkopien(TTextStyle stil, TColor schattenfarbe, int schattenVon, int schattenBis);
 
 // A list of lines that asks its owner for a repaint after appending, inserting or deleting a line
 // and after removing all lines. Assigning a line or sorting notifies nobody.
@@ -120,6 +133,8 @@ public:
 
     // With AutoSize on: the size of the text plus twice the offsets (plus the shadow width for
     // taShadow); a right-justified label keeps its text's right end. Then shows pending changes.
+    // The text is inset by the offsets plus 2 pixels left and right; an auto-size label leaves
+    // those 2 pixels out, so that its text fits.
     virtual void FitBoundsToText();
 
 protected:

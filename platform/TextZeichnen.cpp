@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVector>
 
 namespace {
@@ -137,21 +138,38 @@ int Zeile_Links(const QRect& r, int breite, unsigned flags)
     return r.x();
 }
 
-void Unterstreichen(QPainter& p, const QFontMetrics& fm, const TZeile& zeile, int x, int grundlinie, bool tabs)
+// Lays the lines out in r and hands each piece of text and each underline to the target, which
+// offers Text(x, baseline, piece) and Strich(rectangle).
+template <typename Ziel>
+void Auslegen(const QFontMetrics& fm, const QString& text, const QRect& r, unsigned flags, Ziel& ziel)
 {
-    const int links = Zeilenbreite(fm, zeile.Text.left(zeile.Unterstrichen), tabs);
-    const int breite = fm.horizontalAdvance(zeile.Text[zeile.Unterstrichen]);
-    p.fillRect(x + links, grundlinie + fm.underlinePos(), breite, qMax(1, fm.lineWidth()), p.pen().color());
+    const bool tabs = flags & DT_EXPANDTABS;
+    int grundlinie = r.y() + fm.ascent();
+    for (const TZeile& zeile : Zeilen(fm, text, r.width(), flags)) {
+        const int x = Zeile_Links(r, Zeilenbreite(fm, zeile.Text, tabs), flags);
+        Stuecke_Durchlaufen(fm, zeile.Text, tabs,
+                            [&](int dx, const QString& stueck) { ziel.Text(x + dx, grundlinie, stueck); });
+        if (zeile.Unterstrichen >= 0) {
+            const int links = Zeilenbreite(fm, zeile.Text.left(zeile.Unterstrichen), tabs);
+            ziel.Strich(QRect(x + links, grundlinie + fm.underlinePos(),
+                              fm.horizontalAdvance(zeile.Text[zeile.Unterstrichen]), qMax(1, fm.lineWidth())));
+        }
+        grundlinie += fm.height();
+    }
 }
 
-void Zeile_Zeichnen(QPainter& p, const QFontMetrics& fm, const TZeile& zeile, int x, int y, bool tabs)
-{
-    const int grundlinie = y + fm.ascent();
-    Stuecke_Durchlaufen(fm, zeile.Text, tabs,
-                        [&](int dx, const QString& stueck) { p.drawText(x + dx, grundlinie, stueck); });
-    if (zeile.Unterstrichen >= 0)
-        Unterstreichen(p, fm, zeile, x, grundlinie, tabs);
-}
+struct TMalziel {
+    QPainter& P;
+    void Text(int x, int y, const QString& stueck) { P.drawText(x, y, stueck); }
+    void Strich(const QRect& r) { P.fillRect(r, P.pen().color()); }
+};
+
+struct TPfadziel {
+    QPainterPath& Pfad;
+    const QFont& Schrift;
+    void Text(int x, int y, const QString& stueck) { Pfad.addText(x, y, Schrift, stueck); }
+    void Strich(const QRect& r) { Pfad.addRect(r); }
+};
 
 } // namespace
 
@@ -172,17 +190,18 @@ void DrawText(QPainter& painter, const QFont& font, const QString& text, QRect& 
         DrawText(font, text, r, flags);
         return;
     }
-    const QFontMetrics fm(font, painter.device());
-    const bool tabs = flags & DT_EXPANDTABS;
     painter.save();
     painter.setFont(font);
     painter.setClipRect(r, Qt::IntersectClip);
-    int y = r.y();
-    for (const TZeile& zeile : Zeilen(fm, text, r.width(), flags)) {
-        Zeile_Zeichnen(painter, fm, zeile, Zeile_Links(r, Zeilenbreite(fm, zeile.Text, tabs), flags), y, tabs);
-        y += fm.height();
-    }
+    TMalziel ziel{painter};
+    Auslegen(QFontMetrics(font, painter.device()), text, r, flags, ziel);
     painter.restore();
+}
+
+void DrawText(QPainterPath& pfad, const QFont& font, const QString& text, const QRect& r, unsigned flags)
+{
+    TPfadziel ziel{pfad, font};
+    Auslegen(QFontMetrics(font), text, r, flags, ziel);
 }
 
 QChar Mnemonic_Zeichen(const QString& caption)

@@ -12,6 +12,7 @@
 #include <QString>
 
 class QPainter;
+class QPainterPath;
 
 constexpr unsigned DT_LEFT = 0x0000;
 constexpr unsigned DT_CENTER = 0x0001;
@@ -28,6 +29,10 @@ void DrawText(QPainter& painter, const QFont& font, const QString& text, QRect& 
 
 // Measures only, as with DT_CALCRECT, where no painter is at hand.
 void DrawText(const QFont& font, const QString& text, QRect& r, unsigned flags);
+
+// Adds the outlines of the letters (and underlines) to the path, laid out as DrawText would draw
+// them; a path is not clipped.
+void DrawText(QPainterPath& pfad, const QFont& font, const QString& text, const QRect& r, unsigned flags);
 
 // The accelerator character of a caption: the character after the first single '&', or a null
 // QChar when there is none ("&&" stands for an ampersand, a '&' at the end marks nothing).

@@ -55,6 +55,8 @@ std::unique_ptr<TLabel3D> Festes_Label(const QString& caption, QSize groesse)
 
 const QColor Blau = Farbe_Zu_QColor(clBlue);
 
+QImage Bild(TLabel3D& label) { return label.grab().toImage(); }
+
 // ---- effects ----
 
 struct TKopie {
@@ -74,16 +76,12 @@ struct TEffektfall {
 
 void PrintTo(const TEffektfall& fall, std::ostream* os) { *os << fall.Name; }
 
-// The picture the copies give: the plain text's pixels moved and coloured, later ones on top.
 QImage Erwartetes_Bild(const QImage& schlicht, const std::vector<TKopie>& kopien)
 {
-    QImage bild = Leeres_Bild(schlicht.size(), Farbe_Zu_QColor(clSilver));
+    std::vector<TFarbkopie> farbkopien;
     for (const TKopie& kopie : kopien)
-        for (int y = 0; y < schlicht.height(); ++y)
-            for (int x = 0; x < schlicht.width(); ++x)
-                if (schlicht.pixelColor(x, y) == Blau && bild.rect().contains(x + kopie.Dx, y + kopie.Dy))
-                    bild.setPixelColor(x + kopie.Dx, y + kopie.Dy, Farbe_Zu_QColor(kopie.Farbe));
-    return bild;
+        farbkopien.push_back({kopie.Dx, kopie.Dy, Farbe_Zu_QColor(kopie.Farbe)});
+    return Kopien_Zusammensetzen(schlicht, Blau, Farbe_Zu_QColor(clSilver), farbkopien);
 }
 
 class EffektTest : public ::testing::TestWithParam<TEffektfall> {};
@@ -195,6 +193,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TGroessenfall{"edgeIgnored", TTextStyle::taNone, 0, 0, 1, TLabelBorderStyle::sbsBorder, {0, 0}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(Label3DTest, AutoSizeLabelShowsItsWholeText)
+{
+    const struct {
+        TAlignment Ausrichtung;
+        int Offset;
+    } faelle[] = {{TAlignment::taLeftJustify, 0}, {TAlignment::taRightJustify, 0}, {TAlignment::taCenter, 4}};
+    const QImage ganz = Bild(*Festes_Label("Wort", {200, 60}));
+    for (const auto& fall : faelle) {
+        auto label = Testlabel("Wort");
+        label->SetAlignment(fall.Ausrichtung);
+        label->SetTextOffsetHorz(TTextOffset(fall.Offset));
+        // Placed at the offset, not 2 pixels further in: nothing is cut at the right.
+        EXPECT_TRUE(Gleiche_Form_Verschoben(ganz, Blau, Bild(*label), Blau, {fall.Offset - 2, 0}))
+            << int(fall.Ausrichtung);
+    }
+}
+
 TEST(Label3DTest, RightJustifiedLabelKeepsItsTextEndAndGrowsRight)
 {
     const struct {
@@ -243,8 +258,6 @@ TEST(Label3DTest, MeasuresEmptyAndAmpersandAsOneLineAndIgnoresTrailingBreaks)
 }
 
 // ---- text lines ----
-
-QImage Bild(TLabel3D& label) { return label.grab().toImage(); }
 
 TEST(Label3DTest, LinesReplaceTheCaptionUntilTheListIsEmptied)
 {

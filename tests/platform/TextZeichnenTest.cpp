@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +151,23 @@ TEST(MnemonicZeichenTest, FindsTheCharacterAfterTheFirstSingleAmpersand)
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(Mnemonic_Zeichen(fall.Caption), fall.Erwartet) << fall.Caption.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(DrawTextTest, PathHoldsTheLettersWhereTheyAreDrawn)
+{
+    const QRect r(10, 10, 200, 100);
+    for (unsigned flags : {DT_LEFT, DT_CENTER, DT_RIGHT}) {
+        QPainterPath pfad;
+        DrawText(pfad, Testschrift(), "Wg\r\nHa&llo", r, flags);
+        const QRect tinte = Farbrahmen(Gezeichnet("Wg\r\nHa&llo", r, flags), Qt::black);
+        const QRect umriss = pfad.boundingRect().toAlignedRect();
+        EXPECT_LE((umriss.topLeft() - tinte.topLeft()).manhattanLength(), 2) << flags;
+        EXPECT_LE((umriss.bottomRight() - tinte.bottomRight()).manhattanLength(), 2) << flags;
+    }
 }
 
 } // namespace

@@ -47,3 +47,15 @@ bool Gleiche_Form_Verschoben(const QImage& vorlage, QColor vorlageFarbe, const Q
     return Farbanzahl(vorlage, vorlageFarbe) > 0 && Enthalten(vorlage, vorlageFarbe, bild, farbe, versatz) &&
            Enthalten(bild, farbe, vorlage, vorlageFarbe, -versatz);
 }
+
+QImage Kopien_Zusammensetzen(const QImage& vorlage, QColor vorlageFarbe, QColor hintergrund,
+                             const std::vector<TFarbkopie>& kopien)
+{
+    QImage bild = Leeres_Bild(vorlage.size(), hintergrund);
+    for (const TFarbkopie& kopie : kopien)
+        for (int y = 0; y < vorlage.height(); ++y)
+            for (int x = 0; x < vorlage.width(); ++x)
+                if (vorlage.pixelColor(x, y) == vorlageFarbe && bild.rect().contains(x + kopie.Dx, y + kopie.Dy))
+                    bild.setPixelColor(x + kopie.Dx, y + kopie.Dy, kopie.Farbe);
+    return bild;
+}
