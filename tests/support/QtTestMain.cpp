@@ -1,4 +1,6 @@
 // Entry point of the widget test programs: a headless QApplication, then GoogleTest.
+#include "Schriften.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
     // Set here, before the application exists: ctest's environment does not reach test discovery.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Schriften_Einrichten();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,442 @@
+#include "Label3D.h"
+
+#include "Fehler.h"
+#include "Kanten.h"
+#include "Schriften.h"
+#include "TextZeichnen.h"
+
+#include <QEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QShortcutEvent>
+#include <array>
+
+unsigned DT_Ausrichtung(TAlignment alignment)
+{
+    switch (alignment) {
+    case TAlignment::taRightJustify:
+        return DT_RIGHT;
+    case TAlignment::taCenter:
+        return DT_CENTER;
+    default:
+        return DT_LEFT;
+    }
+}
+
+std::vector<TTextKopie> Effektkopien(TTextStyle stil, TColor schattenfarbe, int schattenVon, int schattenBis)
+{
+    std::vector<TTextKopie> kopien;
+    if (stil == TTextStyle::taShadow) {
+        for (int d = schattenVon; d <= schattenBis; ++d)
+            kopien.push_back({d, d, schattenfarbe});
+    } else if (stil == TTextStyle::taOuter || stil == TTextStyle::taInner) {
+        const bool aussen = stil == TTextStyle::taOuter;
+        kopien.push_back({-1, -1, aussen ? clWhite : clBlack});
+        kopien.push_back({1, 1, aussen ? clBlack : clWhite});
+    }
+    return kopien;
+}
+
+// ---- TTextStrings ----
+
+int TTextStrings::Add(const QString& zeile)
+{
+    FZeilen.append(zeile);
+    Neu_Zeichnen();
+    return Count() - 1;
+}
+
+void TTextStrings::Clear()
+{
+    FZeilen.clear();
+    Neu_Zeichnen();
+}
+
+void TTextStrings::Delete(int index)
+{
+    Index_Pruefen(index, Count() - 1);
+    FZeilen.removeAt(index);
+    Neu_Zeichnen();
+}
+
+void TTextStrings::Insert(int index, const QString& zeile)
+{
+    Index_Pruefen(index, Count());
+    FZeilen.insert(index, zeile);
+    Neu_Zeichnen();
+}
+
+void TTextStrings::Put(int index, const QString& zeile)
+{
+    Index_Pruefen(index, Count() - 1);
+    FZeilen[index] = zeile;
+}
+
+void TTextStrings::Sort() { FZeilen.sort(); }
+
+const QString& TTextStrings::Strings(int index) const
+{
+    Index_Pruefen(index, Count() - 1);
+    return FZeilen[index];
+}
+
+void TTextStrings::Index_Pruefen(int index, int grenze) const
+{
+    if (index < 0 || index > grenze)
+        throw TFehler(QStringLiteral("Listenindex überschreitet das Maximum (%1)").arg(index));
+}
+
+void TTextStrings::Neu_Zeichnen() const
+{
+    if (FOwnerControl)
+        FOwnerControl->update();
+}
+
+// ---- TCustomLabel3D ----
+
+namespace {
+
+struct TKante {
+    unsigned Edge;
+    unsigned Flags;
+};
+
+// Indexed by TLabelBorderStyle.
+constexpr std::array<TKante, 8> Kanten = {{
+    {0, 0},
+    {BDR_RAISEDOUTER, BF_MONO},
+    {BDR_RAISEDOUTER, BF_FLAT},
+    {BDR_SUNKENOUTER, 0},
+    {BDR_RAISEDINNER, 0},
+    {EDGE_BUMP, 0},
+    {EDGE_ETCHED, 0},
+    {EDGE_SUNKEN, 0},
+}};
+
+// One RenderText call's text, font and rectangle; draws copies of the text moved and coloured.
+struct TAuftrag {
+    QPainter& Leinwand;
+    QFont Schrift;
+    QString Text;
+    QRect R;
+    unsigned Flags;
+
+    void Kopie(const TTextKopie& kopie) const
+    {
+        QRect r = R.translated(kopie.Dx, kopie.Dy);
+        Leinwand.setPen(Farbe_Zu_QColor(kopie.Farbe));
+        DrawText(Leinwand, Schrift, Text, r, Flags);
+    }
+};
+
+} // namespace
+
+TCustomLabel3D::TCustomLabel3D(QWidget* parent) : QWidget(parent), FText(this), FWorkFont(font())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(65, 17);
+}
+
+template <typename T>
+void TCustomLabel3D::Aendern(T& feld, T wert)
+{
+    if (feld == wert)
+        return;
+    feld = wert;
+    update();
+}
+
+void TCustomLabel3D::SetAlignment(TAlignment wert) { Aendern(FAlignment, wert); }
+void TCustomLabel3D::SetLayout(TTextLayout wert) { Aendern(FLayout, wert); }
+void TCustomLabel3D::SetShowAccelChar(bool wert) { Aendern(FShowAccelChar, wert); }
+void TCustomLabel3D::SetBorderStyle(TLabelBorderStyle wert) { Aendern(FBorderStyle, wert); }
+void TCustomLabel3D::SetTextAntialiased(bool wert) { Aendern(FTextAntialiased, wert); }
+void TCustomLabel3D::SetTextShadowFill(bool wert) { Aendern(FTextShadowFill, wert); }
+void TCustomLabel3D::SetColor(TColor wert) { Aendern(FColor, wert); }
+
+void TCustomLabel3D::SetAutoSize(bool wert)
+{
+    if (FAutoSize == wert)
+        return;
+    if (FAutoSize)
+        FTextScale = false;
+    FAutoSize = wert;
+    FitBoundsToText();
+}
+
+void TCustomLabel3D::SetWordWrap(bool wert)
+{
+    if (FWordWrap == wert)
+        return;
+    FWordWrap = wert;
+    FitBoundsToText();
+    update();
+}
+
+void TCustomLabel3D::SetTextOffsetHorz(TTextOffset wert)
+{
+    if (FTextOffsetHorz == wert)
+        return;
+    FTextOffsetHorz = wert;
+    FitBoundsToText();
+    update();
+}
+
+void TCustomLabel3D::SetTextOffsetVert(TTextOffset wert)
+{
+    if (FTextOffsetVert == wert)
+        return;
+    FTextOffsetVert = wert;
+    FitBoundsToText();
+    update();
+}
+
+void TCustomLabel3D::SetTextShadowWidth(TTextShadowWidth wert)
+{
+    FTextShadowWidth = wert;
+    FitBoundsToText();
+    update();
+}
+
+void TCustomLabel3D::SetTextShadowColor(TColor wert)
+{
+    FTextShadowColor = wert;
+    update();
+}
+
+void TCustomLabel3D::SetTextStyle(TTextStyle wert)
+{
+    FTextStyle = wert;
+    update();
+}
+
+void TCustomLabel3D::SetTextScale(bool wert)
+{
+    if (FTextScale == wert)
+        return;
+    FTextScale = wert;
+    if (!wert)
+        FWorkFont = font();
+    update();
+}
+
+void TCustomLabel3D::SetText(const QStringList& zeilen)
+{
+    FText.Assign(zeilen);
+    FitBoundsToText();
+    update();
+}
+
+void TCustomLabel3D::SetTransparent(bool wert)
+{
+    if (Transparent() == wert)
+        return;
+    setAttribute(Qt::WA_OpaquePaintEvent, !wert);
+    update();
+}
+
+void TCustomLabel3D::SetFocusControl(QWidget* wert)
+{
+    FFocusControl = wert;
+    Tastenkuerzel_Erneuern();
+}
+
+void TCustomLabel3D::SetCaption(const QString& wert)
+{
+    if (FCaption == wert)
+        return;
+    FCaption = wert;
+    Tastenkuerzel_Erneuern();
+    update();
+    FitBoundsToText();
+    update();
+}
+
+void TCustomLabel3D::SetFontColor(TColor wert)
+{
+    if (FFontColor == wert)
+        return;
+    FFontColor = wert;
+    Schrift_Geaendert();
+}
+
+void TCustomLabel3D::Schrift_Geaendert()
+{
+    FWorkFont = font();
+    FitBoundsToText();
+    update();
+}
+
+void TCustomLabel3D::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        Schrift_Geaendert();
+}
+
+// ---- accelerator ----
+
+void TCustomLabel3D::Tastenkuerzel_Erneuern()
+{
+    if (FTastenkuerzel != 0)
+        releaseShortcut(FTastenkuerzel);
+    FTastenkuerzel = 0;
+    const QChar zeichen = Mnemonic_Zeichen(FCaption);
+    if (FFocusControl && !zeichen.isNull())
+        FTastenkuerzel = grabShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(zeichen.toUpper().unicode()))));
+}
+
+bool TCustomLabel3D::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->shortcutId() == FTastenkuerzel) {
+        Beschleuniger_Ausloesen();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TCustomLabel3D::Beschleuniger_Ausloesen()
+{
+    if (FFocusControl && isEnabled() && FShowAccelChar && FFocusControl->isEnabled() &&
+        FFocusControl->isVisible() && FFocusControl->focusPolicy() != Qt::NoFocus)
+        FFocusControl->setFocus(Qt::ShortcutFocusReason);
+}
+
+// ---- size ----
+
+void TCustomLabel3D::FitBoundsToText()
+{
+    const QRect alteLage = geometry();
+    if (FAutoSize)
+        Groesse_Anpassen();
+    Sofort_Zeigen(alteLage);
+}
+
+void TCustomLabel3D::Groesse_Anpassen()
+{
+    const QRect text = Gemessen(QRect(0, 0, width(), height()), DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0));
+    const int links = FAlignment == TAlignment::taRightJustify ? x() + width() - text.width() : x();
+    const int schatten = FTextStyle == TTextStyle::taShadow ? FTextShadowWidth : 0;
+    setGeometry(links, y(), text.width() + 2 * FTextOffsetHorz + schatten,
+                text.height() + 2 * FTextOffsetVert + schatten);
+}
+
+// Paints what is pending in the old and new place now, so that a changed caption shows even
+// while the program is busy and does not return to the event loop.
+void TCustomLabel3D::Sofort_Zeigen(const QRect& alteLage)
+{
+    if (!isVisible())
+        return;
+    if (parentWidget())
+        parentWidget()->repaint(QRegion(alteLage).united(geometry()));
+    else
+        repaint();
+}
+
+// ---- drawing ----
+
+QString TCustomLabel3D::Anzeigetext(bool messen) const
+{
+    QString text = FCaption;
+    if (FText.Count() > 0) {
+        text.clear();
+        for (const QString& zeile : FText.Zeilen())
+            text += zeile + QStringLiteral("\r\n");
+    }
+    if (messen && (text.isEmpty() || (FShowAccelChar && text == QStringLiteral("&"))))
+        text += u' '; // an empty label still measures one line high
+    while (!text.isEmpty() && (text.back() == u'\n' || text.back() == u'\r'))
+        text.chop(1);
+    return text;
+}
+
+void TCustomLabel3D::RenderText(QPainter* painter, QRect& r, unsigned flags)
+{
+    const QString text = Anzeigetext(flags & DT_CALCRECT);
+    if (!FShowAccelChar)
+        flags |= DT_NOPREFIX;
+    const QFont schrift = Schrift_Mit_Qualitaet(FWorkFont, FTextAntialiased);
+    if (flags & DT_CALCRECT) {
+        DrawText(schrift, text, r, flags);
+        return;
+    }
+    const TAuftrag auftrag{*painter, schrift, text, r, flags};
+    if (!isEnabled()) {
+        auftrag.Kopie({1, 1, clBtnHighlight});
+        auftrag.Kopie({0, 0, clBtnShadow});
+        return;
+    }
+    for (const TTextKopie& kopie :
+         Effektkopien(FTextStyle, FTextShadowColor, FTextShadowFill ? 1 : FTextShadowWidth, FTextShadowWidth))
+        auftrag.Kopie(kopie);
+    auftrag.Kopie({0, 0, FFontColor});
+}
+
+QRect TCustomLabel3D::Gemessen(const QRect& r, unsigned flags)
+{
+    QRect c = r;
+    RenderText(nullptr, c, flags | DT_CALCRECT);
+    return c;
+}
+
+void TCustomLabel3D::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Hintergrund_Fuellen(p);
+    QRect textrechteck = Textrechteck(Rahmen_Zeichnen(p));
+    const unsigned flags = Formatflags();
+    if (FTextScale)
+        Schrift_Skalieren(textrechteck, flags);
+    Senkrecht_Platzieren(textrechteck, flags);
+    RenderText(&p, textrechteck, flags);
+}
+
+void TCustomLabel3D::Hintergrund_Fuellen(QPainter& p) const
+{
+    if (!Transparent())
+        p.fillRect(rect(), Farbe_Zu_QColor(FColor));
+}
+
+QRect TCustomLabel3D::Rahmen_Zeichnen(QPainter& p) const
+{
+    QRect r = rect();
+    const TKante kante = Kanten[std::size_t(FBorderStyle)];
+    if (kante.Edge != 0)
+        DrawEdge(p, r, kante.Edge, kante.Flags | BF_RECT | BF_ADJUST);
+    return r;
+}
+
+// Two pixels of margin left and right, except on an auto-size label: it is exactly as wide as its
+// text plus the offsets, and the margins would cut off the text's last pixels.
+QRect TCustomLabel3D::Textrechteck(const QRect& innen) const
+{
+    const int h = FTextOffsetHorz + (FAutoSize ? 0 : 2);
+    const int v = FTextOffsetVert;
+    return innen.adjusted(h, v, -h, -v);
+}
+
+unsigned TCustomLabel3D::Formatflags() const
+{
+    return DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0) | DT_Ausrichtung(FAlignment);
+}
+
+// The first pixel size at which the text reaches the right or bottom edge; an empty text (only
+// line breaks) stays at 1, since growing could never reach an edge.
+void TCustomLabel3D::Schrift_Skalieren(const QRect& textrechteck, unsigned flags)
+{
+    int groesse = 1;
+    FWorkFont.setPixelSize(groesse);
+    QRect c = Gemessen(textrechteck, flags);
+    while (c.height() > 0 && c.width() < textrechteck.width() && c.height() < textrechteck.height()) {
+        FWorkFont.setPixelSize(++groesse);
+        c = Gemessen(textrechteck, flags);
+    }
+}
+
+void TCustomLabel3D::Senkrecht_Platzieren(QRect& textrechteck, unsigned flags)
+{
+    if (FLayout == TTextLayout::tlTop)
+        return;
+    const int frei = textrechteck.height() - Gemessen(textrechteck, flags).height();
+    textrechteck.translate(0, FLayout == TTextLayout::tlBottom ? frei : frei / 2);
+}

@@ -1,0 +1,462 @@
+#include "Panel3D.h"
+
+#include "Kanten.h"
+#include "Schriften.h"
+#include "TextZeichnen.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScopeGuard>
+#include <array>
+
+namespace {
+
+int Rechts(const QRect& r) { return r.x() + r.width(); }
+int Unten(const QRect& r) { return r.y() + r.height(); }
+
+void Einruecken(QRect& r, int d) { r.adjust(d, d, -d, -d); }
+
+struct TBevelfarben {
+    TColor Oben;
+    TColor Unten;
+};
+
+// The classic panel draws every bevel but a lowered one in the raised colours.
+TBevelfarben Bevelfarben(TPanelBevel bevel)
+{
+    if (bevel == TPanelBevel::bvLowered)
+        return {clBtnShadow, clBtnHighlight};
+    return {clBtnHighlight, clBtnShadow};
+}
+
+// Indexed by TPenMode; pmBlack, pmWhite and pmNop are handled apart.
+constexpr std::array<QPainter::CompositionMode, 16> Rasteroperationen = {
+    QPainter::CompositionMode_SourceOver,                  // pmBlack
+    QPainter::CompositionMode_SourceOver,                  // pmWhite
+    QPainter::CompositionMode_Destination,                 // pmNop
+    QPainter::RasterOp_NotDestination,                     // pmNot
+    QPainter::CompositionMode_SourceOver,                  // pmCopy
+    QPainter::RasterOp_NotSource,                          // pmNotCopy
+    QPainter::RasterOp_SourceOrNotDestination,             // pmMergePenNot
+    QPainter::RasterOp_SourceAndNotDestination,            // pmMaskPenNot
+    QPainter::RasterOp_NotSourceOrDestination,             // pmMergeNotPen
+    QPainter::RasterOp_NotSourceAndDestination,            // pmMaskNotPen
+    QPainter::RasterOp_SourceOrDestination,                // pmMerge
+    QPainter::RasterOp_NotSourceAndNotDestination,         // pmNotMerge
+    QPainter::RasterOp_SourceAndDestination,               // pmMask
+    QPainter::RasterOp_NotSourceOrNotDestination,          // pmNotMask
+    QPainter::RasterOp_SourceXorDestination,               // pmXor
+    QPainter::RasterOp_NotSourceXorDestination,            // pmNotXor
+};
+
+constexpr std::array<Qt::PenStyle, 7> Stiftstile = {
+    Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine,
+};
+
+QColor Stiftfarbe(TPenMode modus, TColor farbe)
+{
+    if (modus == TPenMode::pmBlack)
+        return Qt::black;
+    if (modus == TPenMode::pmWhite)
+        return Qt::white;
+    return Farbe_Zu_QColor(farbe);
+}
+
+} // namespace
+
+TPanel3D::TPanel3D(QWidget* parent) : QWidget(parent), FText(this), FLeinwandschrift(font())
+{
+    resize(185, 41);
+}
+
+template <typename T>
+void TPanel3D::Aendern(T& feld, T wert)
+{
+    if (feld != wert)
+        Setzen(feld, wert);
+}
+
+template <typename T>
+void TPanel3D::Setzen(T& feld, T wert)
+{
+    feld = wert;
+    update();
+}
+
+// ---- setters ----
+
+void TPanel3D::SetBevelInner(TPanelBevel wert) { Aendern(FBevelInner, wert); }
+void TPanel3D::SetBevelOuter(TPanelBevel wert) { Aendern(FBevelOuter, wert); }
+void TPanel3D::SetBevelWidth(int wert) { Aendern(FBevelWidth, wert); }
+void TPanel3D::SetBorderWidth(int wert) { Aendern(FBorderWidth, wert); }
+void TPanel3D::SetColor(TColor wert) { Aendern(FColor, wert); }
+void TPanel3D::SetCaption(const QString& wert) { Aendern(FCaption, wert); }
+void TPanel3D::SetFontColor(TColor wert) { Aendern(FFontColor, wert); }
+void TPanel3D::SetAlignmentHorz(TAlignment wert) { Aendern(FAlignmentHorz, wert); }
+void TPanel3D::SetAlignmentVert(TAlignmentVert wert) { Aendern(FAlignmentVert, wert); }
+void TPanel3D::SetPictureAlignmentHorz(TAlignment wert) { Aendern(FPictureAlignmentHorz, wert); }
+void TPanel3D::SetPictureAlignmentVert(TAlignmentVert wert) { Aendern(FPictureAlignmentVert, wert); }
+void TPanel3D::SetPictureTransparent(bool wert) { Aendern(FPictureTransparent, wert); }
+void TPanel3D::SetTextAntialiased(bool wert) { Aendern(FTextAntialiased, wert); }
+void TPanel3D::SetTextOutline(bool wert) { Aendern(FTextOutline, wert); }
+void TPanel3D::SetTextScale(bool wert) { Aendern(FTextScale, wert); }
+void TPanel3D::SetTextAbstand(std::uint8_t wert) { Setzen(FTextAbstand, wert); }
+void TPanel3D::SetTextOutlineColor(TColor wert) { Setzen(FTextOutlineColor, wert); }
+void TPanel3D::SetTextOutlineMode(TPenMode wert) { Setzen(FTextOutlineMode, wert); }
+void TPanel3D::SetTextOutlineStyle(TPenStyle wert) { Setzen(FTextOutlineStyle, wert); }
+void TPanel3D::SetTextOutlineWidth(std::uint8_t wert) { Setzen(FTextOutlineWidth, wert); }
+void TPanel3D::SetTextShadowColor(TColor wert) { Setzen(FTextShadowColor, wert); }
+void TPanel3D::SetTextShadowWidth(std::uint8_t wert) { Setzen(FTextShadowWidth, wert); }
+void TPanel3D::SetTextStyle(TTextStyle wert) { Setzen(FTextStyle, wert); }
+
+void TPanel3D::SetPictureAll(bool wert)
+{
+    if (FPictureAll == wert)
+        return;
+    FPictureAll = wert;
+    FitToPicture();
+    update();
+}
+
+void TPanel3D::SetPictureAutoSize(bool wert)
+{
+    if (FPictureAutoSize == wert)
+        return;
+    FPictureAutoSize = wert;
+    if (wert)
+        FitToPicture();
+    update();
+}
+
+void TPanel3D::SetPictureCenter(bool wert)
+{
+    if (FPictureCenter == wert)
+        return;
+    FPictureCenter = wert;
+    if (wert)
+        SetPictureDock(false);
+    update();
+}
+
+void TPanel3D::SetPictureDock(bool wert)
+{
+    if (FPictureDock == wert)
+        return;
+    FPictureDock = wert;
+    if (wert) {
+        SetPictureStretch(false);
+        SetPictureCenter(false);
+    }
+    update();
+}
+
+void TPanel3D::SetPictureStretch(bool wert)
+{
+    if (FPictureStretch == wert)
+        return;
+    FPictureStretch = wert;
+    if (wert)
+        SetPictureDock(false);
+    update();
+}
+
+void TPanel3D::SetText(const QStringList& zeilen)
+{
+    FText.Assign(zeilen);
+    update();
+}
+
+// ---- picture ----
+
+void TPanel3D::SetPicture(const QImage& wert)
+{
+    FPicture = wert;
+    FGrafikTransparent = false; // a new graphic is opaque until it is told otherwise
+    PictureModified();
+}
+
+void TPanel3D::PictureModified()
+{
+    bool opak = false;
+    if (!FPicture.isNull()) {
+        FGrafikTransparent = FPictureTransparent;
+        opak = !FGrafikTransparent &&
+               (FPictureStretch || (FPicture.width() >= width() && FPicture.height() >= height()));
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, opak);
+    if (!FPaintingPicture)
+        update();
+    for (QWidget* kind : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        kind->update();
+}
+
+// Telling the graphic a new transparency is a change of the picture.
+void TPanel3D::Grafik_Transparenz_Setzen(bool wert)
+{
+    if (FGrafikTransparent == wert)
+        return;
+    FGrafikTransparent = wert;
+    PictureModified();
+}
+
+// The picture as drawn: with transparency, its bottom-left pixel's colour is left out.
+QImage TPanel3D::Zeichenbild() const
+{
+    if (!FGrafikTransparent)
+        return FPicture;
+    QImage bild = FPicture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb durchsichtig = bild.pixel(0, bild.height() - 1);
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x)
+            if (zeile[x] == durchsichtig)
+                zeile[x] = 0;
+    }
+    return bild;
+}
+
+void TPanel3D::PaintPicture(QPainter& p)
+{
+    const bool vorher = FPaintingPicture;
+    FPaintingPicture = true;
+    p.save();
+    const auto zurueck = qScopeGuard([&] {
+        p.restore();
+        FPaintingPicture = vorher;
+    });
+    Grafik_Transparenz_Setzen(FPictureTransparent);
+    const QRect r = PictureRect();
+    p.setClipRect(r, Qt::IntersectClip);
+    const QImage bild = Zeichenbild();
+    p.drawImage(r.topLeft(), bild);
+    if (FPictureStretch)
+        p.drawImage(r, bild);
+    if (FPictureDock)
+        Bild_Kacheln(p, bild, r);
+}
+
+void TPanel3D::Bild_Kacheln(QPainter& p, const QImage& bild, const QRect& r) const
+{
+    if (bild.width() <= 0 || bild.height() <= 0)
+        return;
+    for (int y = r.y(); y < Unten(r); y += bild.height())
+        for (int x = r.x(); x < Rechts(r); x += bild.width())
+            p.drawImage(x, y, bild);
+}
+
+// ---- geometry ----
+
+int TPanel3D::FrameWidth() const
+{
+    return (FBevelOuter != TPanelBevel::bvNone ? FBevelWidth + 1 : 0) +
+           (FBevelInner != TPanelBevel::bvNone ? FBevelWidth : 0) + FBorderWidth;
+}
+
+QRect TPanel3D::TextArea() const
+{
+    QRect r = rect();
+    Einruecken(r, FrameWidth());
+    return r;
+}
+
+QRect TPanel3D::PictureRect() const
+{
+    QRect r = rect();
+    if (FBevelOuter != TPanelBevel::bvNone)
+        Einruecken(r, FBevelWidth);
+    if (!FPictureAll)
+        Einruecken(r, (FBevelInner != TPanelBevel::bvNone ? FBevelWidth : 0) + FBorderWidth);
+    if (FPictureStretch || FPictureDock)
+        return r;
+    const int pw = FPicture.width();
+    const int ph = FPicture.height();
+    if (FPictureCenter)
+        return QRect((width() - pw) / 2, (height() - ph) / 2, pw, ph);
+    const int i = r.x();
+    int x = i;
+    if (FPictureAlignmentHorz == TAlignment::taRightJustify)
+        x = Rechts(r) - pw;
+    else if (FPictureAlignmentHorz == TAlignment::taCenter)
+        x = (width() - pw) / 2;
+    int y = i;
+    if (FPictureAlignmentVert == TAlignmentVert::taBottomJustify)
+        y = height() - i - ph;
+    else if (FPictureAlignmentVert == TAlignmentVert::taMiddleJustify)
+        y = (height() - ph) / 2;
+    return QRect(x, y, pw, ph);
+}
+
+int TPanel3D::LineHeight() const { return QFontMetrics(FLeinwandschrift).height(); }
+
+void TPanel3D::FitToPicture()
+{
+    if (!FPictureAutoSize || FPicture.width() <= 0 || FPicture.height() <= 0)
+        return;
+    const int e = FPictureAll ? FBevelWidth : FrameWidth();
+    resize(FPicture.width() + 2 * e, FPicture.height() + 2 * e);
+}
+
+// ---- events ----
+
+bool TPanel3D::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish)
+        Fenster_Erzeugt();
+    return QWidget::event(event);
+}
+
+// When the window comes into being the caption becomes the first line of an empty Text.
+void TPanel3D::Fenster_Erzeugt()
+{
+    if (FText.Count() == 0)
+        FText.Add(FCaption);
+    FCaption.clear();
+    FLeinwandschrift = font();
+}
+
+void TPanel3D::resizeEvent(QResizeEvent* event)
+{
+    FitToPicture();
+    QWidget::resizeEvent(event);
+}
+
+void TPanel3D::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    emit OnMouseLeave(this);
+}
+
+// ---- painting ----
+
+void TPanel3D::paintEvent(QPaintEvent*)
+{
+    if (size().isEmpty())
+        return;
+    QImage puffer(size(), QImage::Format_RGB32);
+    {
+        QPainter p(&puffer);
+        Rahmen_Und_Flaeche(p);
+        if (!FPicture.isNull())
+            PaintPicture(p);
+        if (FPictureAll)
+            Innere_Kante_Zeichnen(p);
+        emit OnPaint(this, p);
+        PaintTextLines(p);
+    }
+    QPainter(this).drawImage(0, 0, puffer);
+}
+
+void TPanel3D::Rahmen_Und_Flaeche(QPainter& p) const
+{
+    QRect r = rect();
+    if (FBevelOuter != TPanelBevel::bvNone)
+        Frame3D(p, r, Bevelfarben(FBevelOuter).Oben, Bevelfarben(FBevelOuter).Unten, FBevelWidth);
+    Frame3D(p, r, FColor, FColor, FBorderWidth);
+    if (FBevelInner != TPanelBevel::bvNone)
+        Frame3D(p, r, Bevelfarben(FBevelInner).Oben, Bevelfarben(FBevelInner).Unten, FBevelWidth);
+    p.fillRect(r, Farbe_Zu_QColor(FColor));
+}
+
+void TPanel3D::Innere_Kante_Zeichnen(QPainter& p) const
+{
+    unsigned kante = 0;
+    if (FBevelInner == TPanelBevel::bvRaised)
+        kante = BDR_RAISEDINNER;
+    else if (FBevelInner == TPanelBevel::bvLowered)
+        kante = BDR_SUNKENOUTER;
+    if (kante == 0)
+        return;
+    QRect r = rect();
+    Einruecken(r, FBevelWidth + FBorderWidth);
+    for (int i = 0; i < FBevelWidth; ++i)
+        DrawEdge(p, r, kante, BF_RECT | BF_ADJUST);
+}
+
+void TPanel3D::PaintTextLines(QPainter& p)
+{
+    if (FText.Count() == 0)
+        return;
+    FLeinwandschrift = font();
+    QRect r = TextArea();
+    Einruecken(r, FTextAbstand);
+    if (FTextScale)
+        Schrift_Skalieren(r);
+    Block_Platzieren(r);
+    const QFont schrift = Schrift_Mit_Qualitaet(FLeinwandschrift, FTextAntialiased);
+    QPainterPath pfad;
+    for (const QString& zeile : FText.Zeilen()) {
+        Zeile_Zeichnen(p, FTextOutline ? &pfad : nullptr, schrift, zeile, r);
+        r.setTop(r.top() + LineHeight());
+    }
+    if (FTextOutline)
+        Umrisse_Ziehen(p, pfad);
+}
+
+// Starts at a cell height that shares the height among the lines, then shrinks by 2 pixels while
+// the widest line is too wide, but not below 4 or 5 pixels.
+void TPanel3D::Schrift_Skalieren(const QRect& r)
+{
+    int hoehe = (r.height() - 4) / FText.Count();
+    FLeinwandschrift = Schrift_Mit_Zellenhoehe(font(), hoehe);
+    if (Breiteste_Zeile() <= r.width())
+        return;
+    while (hoehe < -5 || hoehe > 5) {
+        hoehe += hoehe > 5 ? -2 : 2;
+        FLeinwandschrift = Schrift_Mit_Zellenhoehe(font(), hoehe);
+        if (Breiteste_Zeile() < r.width())
+            return;
+    }
+}
+
+int TPanel3D::Breiteste_Zeile() const
+{
+    int breite = 0;
+    for (const QString& zeile : FText.Zeilen()) {
+        QRect r;
+        DrawText(FLeinwandschrift, zeile, r, DT_EXPANDTABS | DT_CALCRECT);
+        breite = qMax(breite, r.width());
+    }
+    return breite;
+}
+
+void TPanel3D::Block_Platzieren(QRect& r) const
+{
+    const int n = FText.Count();
+    if (FAlignmentVert == TAlignmentVert::taBottomJustify)
+        r.setTop(Unten(r) - n * (LineHeight() + 2));
+    else if (FAlignmentVert == TAlignmentVert::taMiddleJustify)
+        r.setTop(r.top() + (r.height() - n * LineHeight()) / 2);
+}
+
+// Draws the line's effect copies and the line, or adds their outlines to the path.
+void TPanel3D::Zeile_Zeichnen(QPainter& p, QPainterPath* pfad, const QFont& schrift, const QString& zeile,
+                              const QRect& r) const
+{
+    const unsigned flags = DT_EXPANDTABS | DT_Ausrichtung(FAlignmentHorz);
+    std::vector<TTextKopie> kopien = Effektkopien(FTextStyle, FTextShadowColor, FTextShadowWidth, FTextShadowWidth);
+    kopien.push_back({0, 0, FFontColor});
+    for (const TTextKopie& kopie : kopien) {
+        QRect k = r.translated(kopie.Dx, kopie.Dy);
+        if (pfad) {
+            DrawText(*pfad, schrift, zeile, k, flags);
+            continue;
+        }
+        p.setPen(Farbe_Zu_QColor(kopie.Farbe));
+        DrawText(p, schrift, zeile, k, flags);
+    }
+}
+
+void TPanel3D::Umrisse_Ziehen(QPainter& p, const QPainterPath& pfad) const
+{
+    if (FTextOutlineMode == TPenMode::pmNop)
+        return;
+    p.save();
+    QPen stift(Stiftfarbe(FTextOutlineMode, FTextOutlineColor));
+    stift.setWidth(FTextOutlineWidth);
+    stift.setStyle(Stiftstile[std::size_t(FTextOutlineStyle)]);
+    p.setCompositionMode(Rasteroperationen[std::size_t(FTextOutlineMode)]);
+    p.strokePath(pfad, stift);
+    p.restore();
+}

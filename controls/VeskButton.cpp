@@ -1,0 +1,659 @@
+#include "VeskButton.h"
+
+#include "Label3D.h"
+#include "TextZeichnen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcutEvent>
+#include <QTimer>
+#include <utility>
+#include <vector>
+
+// How the button's handlers sit on Qt's events:
+// - mousePressEvent: a left press is marked for a click (Qt grabs the mouse by itself until the
+//   release), then the press handling runs. mouseDoubleClickEvent is the second press of a double
+//   click: press handling without the mark, so its release gives no second click.
+// - mouseReleaseEvent: a marked left release inside the button runs the click handling first, then
+//   the release handling runs in every case.
+// - mouseMoveEvent: mouse tracking is on, so moves arrive without a button held, as the hover test
+//   needs; the hover timer and focus changes run the same handling at (0, 0).
+// - keyPressEvent: space, Enter and Escape on the focused button. The Alt mnemonic is a shortcut
+//   of the window (QEvent::Shortcut), so it reaches a button without the focus.
+// - focusInEvent / focusOutEvent: focus entered and left. QApplication::focusChanged stands for
+//   the notification that every control of the form gets when the focused control changes.
+// - The button's own pointer shape is set on the widget only while it is hot or pressed, so that
+//   over an inactive part of a masked button the parent's shape shows.
+
+namespace {
+
+TCustomVeskButton::TZeigerQuelle Zeigerquelle;
+
+QPoint Zeigerposition() { return Zeigerquelle ? Zeigerquelle() : QCursor::pos(); }
+
+// The application-wide pointer shape, set by the buttons like one global value: none means the
+// default. At most one override entry is ours, so the override stack stays balanced.
+bool Ueberschrieben = false;
+
+void Bildschirmcursor_Setzen(const std::optional<QCursor>& cursor)
+{
+    if (!cursor) {
+        if (Ueberschrieben)
+            QGuiApplication::restoreOverrideCursor();
+        Ueberschrieben = false;
+    } else if (Ueberschrieben) {
+        QGuiApplication::changeOverrideCursor(*cursor);
+    } else {
+        QGuiApplication::setOverrideCursor(*cursor);
+        Ueberschrieben = true;
+    }
+}
+
+// The pointer shape of the form that holds the button; none when the form has its default (a
+// window keeps its set-cursor flag after unsetCursor(), with the arrow).
+std::optional<QCursor> Formcursor(const QWidget& knopf)
+{
+    const QWidget* form = knopf.window();
+    if (form == &knopf || !form->testAttribute(Qt::WA_SetCursor) || form->cursor().shape() == Qt::ArrowCursor)
+        return std::nullopt;
+    return form->cursor();
+}
+
+bool Ist_Schwarz(const QImage& maske, QPoint p)
+{
+    return maske.valid(p) && (maske.pixel(p) & 0xFFFFFFu) == 0;
+}
+
+// A face with its transparent colour left out: the bottom-left pixel's colour, white for a
+// monochrome bitmap.
+QImage Transparent(const QImage& gesicht)
+{
+    const bool einfarbig = gesicht.depth() == 1;
+    QImage bild = gesicht.convertToFormat(QImage::Format_ARGB32);
+    const QRgb schluessel = einfarbig ? 0xFFFFFFu : bild.pixel(0, bild.height() - 1) & 0xFFFFFFu;
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x)
+            if ((zeile[x] & 0xFFFFFFu) == schluessel)
+                zeile[x] = 0;
+    }
+    return bild;
+}
+
+// The platform's focus rectangle: every second pixel of the outline inverted, in a checkerboard
+// fixed to the image, so drawing it twice takes it away again. r excludes right and bottom.
+void Fokusrahmen_Invertieren(QImage& bild, const QRect& r)
+{
+    const auto invertieren = [&bild](int x, int y) {
+        if (bild.valid(x, y) && (x + y) % 2 == 0)
+            bild.setPixel(x, y, bild.pixel(x, y) ^ 0xFFFFFFu);
+    };
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    const int rechts = r.x() + r.width() - 1;
+    const int unten = r.y() + r.height() - 1;
+    for (int x = r.x(); x <= rechts; ++x) {
+        invertieren(x, r.y());
+        if (unten != r.y())
+            invertieren(x, unten);
+    }
+    for (int y = r.y() + 1; y < unten; ++y) {
+        invertieren(r.x(), y);
+        if (rechts != r.x())
+            invertieren(rechts, y);
+    }
+}
+
+// The hint of a bound action: Qt makes a tooltip up from the text when none was set, and the
+// action has no hint then.
+QString Hinweis(const QAction& action)
+{
+    QAction ohneHinweis;
+    ohneHinweis.setText(action.text());
+    return action.toolTip() == ohneHinweis.toolTip() ? QString() : action.toolTip();
+}
+
+} // namespace
+
+TCustomVeskButton::TCustomVeskButton(QWidget* parent) : QWidget(parent)
+{
+    resize(101, 25);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The button paints every pixel itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) { Fokuswechsel(neu); });
+}
+
+TCustomVeskButton::~TCustomVeskButton()
+{
+    // QWidget's destructor gives the focus away and would report it to this half-destroyed button.
+    disconnect(qApp, nullptr, this, nullptr);
+    if (Hot)
+        Bildschirmcursor_Setzen(std::nullopt);
+}
+
+void TCustomVeskButton::SetZeigerQuelle(TZeigerQuelle quelle) { Zeigerquelle = std::move(quelle); }
+
+template <typename T>
+void TCustomVeskButton::Aendern(T& feld, T wert)
+{
+    if (feld == wert)
+        return;
+    feld = wert;
+    update();
+}
+
+void TCustomVeskButton::SetAlignment(TAlignment wert) { Aendern(FAlignment, wert); }
+void TCustomVeskButton::SetTextGedruecktColor(TColor wert) { Aendern(FTextGedruecktColor, wert); }
+void TCustomVeskButton::SetTextGedruecktShadowColor(TColor wert) { Aendern(FTextGedruecktShadowColor, wert); }
+void TCustomVeskButton::SetTextLayout(TTextLayout wert) { Aendern(FTextLayout, wert); }
+void TCustomVeskButton::SetTextMarkiertColor(TColor wert) { Aendern(FTextMarkiertColor, wert); }
+void TCustomVeskButton::SetTextMarkiertShadowColor(TColor wert) { Aendern(FTextMarkiertShadowColor, wert); }
+void TCustomVeskButton::SetTextOffsetHorz(std::uint8_t wert) { Aendern(FTextOffsetHorz, wert); }
+void TCustomVeskButton::SetTextOffsetVert(std::uint8_t wert) { Aendern(FTextOffsetVert, wert); }
+void TCustomVeskButton::SetTextShadowColor(TColor wert) { Aendern(FTextShadowColor, wert); }
+void TCustomVeskButton::SetTextShow(bool wert) { Aendern(FTextShow, wert); }
+void TCustomVeskButton::SetTextStyle(TTextStyle wert) { Aendern(FTextStyle, wert); }
+void TCustomVeskButton::SetTextWordWrap(bool wert) { Aendern(FTextWordWrap, wert); }
+void TCustomVeskButton::SetFontColor(TColor wert) { Aendern(FFontColor, wert); }
+void TCustomVeskButton::SetButtTransparent(bool wert) { Aendern(FButtTransparent, wert); }
+
+void TCustomVeskButton::SetCaption(const QString& wert)
+{
+    if (FCaption == wert)
+        return;
+    FCaption = wert;
+    Kuerzel_Anmelden();
+    update();
+}
+
+void TCustomVeskButton::SetAutoSize(bool wert)
+{
+    FAutoSize = wert;
+    Automatische_Groesse();
+}
+
+void TCustomVeskButton::SetButtNormal(const QImage& bild)
+{
+    FButtNormal = bild;
+    update();
+}
+
+void TCustomVeskButton::SetButtMarkiert(const QImage& bild) { FButtMarkiert = bild; }
+
+void TCustomVeskButton::SetButtGedrueckt(const QImage& bild)
+{
+    FButtGedrueckt = bild;
+    if (Pressed)
+        update();
+}
+
+void TCustomVeskButton::SetButtMaske(const QImage& bild)
+{
+    FButtMaske = bild;
+    Groesse_Anpassen();
+}
+
+void TCustomVeskButton::SetCursor(const std::optional<QCursor>& wert)
+{
+    FCursor = wert;
+    Cursor_Anwenden();
+}
+
+void TCustomVeskButton::SetTabStop(bool wert)
+{
+    FTabStop = wert;
+    setFocusPolicy(wert ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TCustomVeskButton::SetAction(QAction* action)
+{
+    if (FAction == action)
+        return;
+    if (FAction)
+        disconnect(FAction, nullptr, this, nullptr);
+    FAction = action;
+    if (!action)
+        return;
+    connect(action, &QAction::changed, this, &TCustomVeskButton::Aktion_Uebernehmen);
+    Aktion_Uebernehmen();
+}
+
+void TCustomVeskButton::Aktion_Uebernehmen()
+{
+    SetCaption(FAction->text());
+    setEnabled(FAction->isEnabled());
+    setToolTip(Hinweis(*FAction));
+}
+
+void TCustomVeskButton::Kuerzel_Anmelden()
+{
+    if (KuerzelId != 0)
+        releaseShortcut(KuerzelId);
+    KuerzelId = 0;
+    const QChar zeichen = Mnemonic_Zeichen(FCaption);
+    if (zeichen.isNull())
+        return;
+    KuerzelId = grabShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(zeichen.toUpper().unicode()))));
+    // Only a first press counts, not the key's repetition.
+    setShortcutAutoRepeat(KuerzelId, false);
+}
+
+// ---- Groups ----
+
+QList<TVeskButton*> TCustomVeskButton::Knoepfe_Des_Parents() const
+{
+    QList<TVeskButton*> knoepfe;
+    if (parentWidget())
+        for (QObject* kind : parentWidget()->children())
+            if (auto* knopf = qobject_cast<TVeskButton*>(kind))
+                knoepfe.append(knopf);
+    return knoepfe;
+}
+
+QList<TVeskButton*> TCustomVeskButton::Geschwister() const
+{
+    QList<TVeskButton*> geschwister = Knoepfe_Des_Parents();
+    geschwister.removeOne(this);
+    return geschwister;
+}
+
+void TCustomVeskButton::Gruppe_Loesen()
+{
+    for (TVeskButton* knopf : Geschwister())
+        if (knopf->FGroupIndex == FGroupIndex)
+            knopf->SetDown(false);
+}
+
+void TCustomVeskButton::SetDown(bool wert)
+{
+    if (FButtTyp == TButtTyp::Button || FDown == wert)
+        return;
+    FDown = wert;
+    if (FDown && FGroupIndex != 0)
+        Gruppe_Loesen();
+    repaint();
+}
+
+void TCustomVeskButton::SetAllowAllUp(bool wert)
+{
+    if (FAllowAllUp == wert)
+        return;
+    FAllowAllUp = wert;
+    // Each sibling passes it on in turn; the chain ends at buttons that have the value already.
+    for (TVeskButton* knopf : Geschwister())
+        if (knopf->FGroupIndex == FGroupIndex)
+            knopf->SetAllowAllUp(wert);
+}
+
+void TCustomVeskButton::SetGroupIndex(std::int32_t wert)
+{
+    if (FGroupIndex == wert)
+        return;
+    FGroupIndex = wert;
+    for (const TVeskButton* knopf : Knoepfe_Des_Parents()) {
+        if (knopf->FGroupIndex == wert) {
+            FAllowAllUp = knopf->FAllowAllUp;
+            return;
+        }
+    }
+}
+
+// ---- Behaviour ----
+
+void TCustomVeskButton::UpdateHot()
+{
+    if (PressIgnored)
+        return;
+    const QPoint p = mapFromGlobal(Zeigerposition());
+    // Column 0 and row 0 count as outside.
+    const bool innen = (p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height()) || Pressed;
+    Hot = innen && (FButtMaske.isNull() || Ist_Schwarz(FButtMaske, p));
+    if (!Hot)
+        Bildschirmcursor_Setzen(std::nullopt);
+    Cursor_Anwenden();
+}
+
+void TCustomVeskButton::Cursor_Anwenden()
+{
+    if ((Hot || Pressed) && FCursor)
+        setCursor(*FCursor);
+    else
+        unsetCursor();
+}
+
+void TCustomVeskButton::Bewegen(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos)
+{
+    UpdateHot();
+    if (Hot) {
+        Bildschirmcursor_Setzen(FCursor);
+        if (!HoverTimer) {
+            HoverTimer = new QTimer(this);
+            connect(HoverTimer, &QTimer::timeout, this, [this] { Bewegen({}, {}, QPoint(0, 0)); });
+            HoverTimer->start(10);
+        }
+    } else {
+        HoverTimer_Beenden();
+        Bildschirmcursor_Setzen(Formcursor(*this));
+    }
+    emit MouseMove(buttons, shift, pos);
+    repaint();
+}
+
+void TCustomVeskButton::HoverTimer_Beenden()
+{
+    if (!HoverTimer)
+        return;
+    // This may run inside the timer's own tick: stop it now, free it after the tick.
+    HoverTimer->stop();
+    HoverTimer->deleteLater();
+    HoverTimer = nullptr;
+}
+
+bool TCustomVeskButton::Kann_Fokus() const { return isVisible() && isEnabled(); }
+
+bool TCustomVeskButton::Fokus_Nehmen()
+{
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    return hasFocus();
+}
+
+void TCustomVeskButton::Druecken(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos)
+{
+    PressIgnored = true;
+    // Hot is not re-evaluated here: the last hover test counts.
+    if (!Hot || !Fokus_Nehmen())
+        return;
+    if (button == Qt::LeftButton) {
+        Pressed = true;
+        PressIgnored = false;
+    }
+    emit MouseDown(button, shift, pos);
+    repaint();
+}
+
+void TCustomVeskButton::Klick()
+{
+    UpdateHot();
+    const bool vonTastatur = std::exchange(KeyboardClick, false);
+    if (!((Hot && !PressIgnored) || vonTastatur))
+        return;
+    if (!Fokus_Nehmen())
+        return;
+    if (FButtTyp == TButtTyp::Schalter)
+        FDown = FGroupIndex == 0 || FAllowAllUp ? !FDown : true;
+    if (FGroupIndex != 0 && FDown)
+        Gruppe_Loesen();
+    Pressed = false;
+    repaint();
+    if (FAction)
+        FAction->trigger();
+    emit Click();
+}
+
+void TCustomVeskButton::Loslassen(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos)
+{
+    if (std::exchange(PressIgnored, false))
+        return;
+    UpdateHot();
+    // Qt ends its mouse grab by itself when the last button is released.
+    Pressed = false;
+    Cursor_Anwenden();
+    if (Hot)
+        emit MouseUp(button, shift, pos);
+    else
+        Bildschirmcursor_Setzen(Formcursor(*this));
+    repaint();
+}
+
+void TCustomVeskButton::Tastaturklick()
+{
+    Hot = true;
+    KeyboardClick = true;
+    Klick();
+}
+
+bool TCustomVeskButton::Ist_Dialogtaste(const QKeyEvent& event) const
+{
+    const int taste = event.key();
+    if (taste != Qt::Key_Return && taste != Qt::Key_Enter && taste != Qt::Key_Escape)
+        return false;
+    const bool ohneUmschalter = !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    return ohneUmschalter && hasFocus() && Kann_Fokus();
+}
+
+void TCustomVeskButton::Fokuswechsel(QWidget* neu)
+{
+    // Only changes inside the button's own window count, as in a form of the original toolkit;
+    // a dialog taking the focus leaves HasFocus as it was.
+    if (!FTabStop || !neu || neu->window() != window())
+        return;
+    HasFocus = neu == this;
+    if (HasFocus)
+        Bewegen({}, {}, QPoint(0, 0));
+}
+
+void TCustomVeskButton::Automatische_Groesse()
+{
+    if (FAutoSize && !FButtNormal.isNull() && size() != FButtNormal.size())
+        resize(FButtNormal.size());
+}
+
+// ---- Qt events ----
+
+bool TCustomVeskButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->shortcutId() == KuerzelId) {
+        if (Kann_Fokus())
+            Tastaturklick();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TCustomVeskButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        KlickMarkiert = true;
+    Druecken(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TCustomVeskButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    Druecken(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TCustomVeskButton::mouseMoveEvent(QMouseEvent* event)
+{
+    Bewegen(event->buttons(), event->modifiers(), event->position().toPoint());
+}
+
+void TCustomVeskButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && std::exchange(KlickMarkiert, false) && rect().contains(pos))
+        Klick();
+    Loslassen(event->button(), event->modifiers(), pos);
+}
+
+void TCustomVeskButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool leertaste = event->text() == QStringLiteral(" ") && hasFocus();
+    if (leertaste || Ist_Dialogtaste(*event)) {
+        Tastaturklick();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TCustomVeskButton::focusInEvent(QFocusEvent* event)
+{
+    Hot = true;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TCustomVeskButton::focusOutEvent(QFocusEvent* event)
+{
+    Hot = false;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void TCustomVeskButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+void TCustomVeskButton::resizeEvent(QResizeEvent*)
+{
+    Automatische_Groesse();
+    Groesse_Anpassen();
+}
+
+void TCustomVeskButton::Groesse_Anpassen()
+{
+    // The mask follows the button's size, so that its pixels match client coordinates. An empty
+    // size would lose the mask for good, so it is kept as it is then.
+    if (!FButtMaske.isNull() && !size().isEmpty())
+        FButtMaske = FButtMaske.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    update();
+}
+
+// ---- Painting ----
+
+void TCustomVeskButton::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(0, 0, Bild());
+}
+
+QImage TCustomVeskButton::Bild() const
+{
+    QImage bild(size(), QImage::Format_RGB32);
+    bild.fill(palette().color(backgroundRole()));
+    const TZustand zustand = Zustand();
+    const QRect r = Textrechteck();
+    {
+        QPainter painter(&bild);
+        Gesicht_Zeichnen(painter, zustand);
+        if (FTextShow)
+            Beschriftung_Zeichnen(painter, r, zustand);
+    }
+    if (HasFocus && FTextShowFocus)
+        Fokusrahmen_Invertieren(bild, r.adjusted(-2, 0, 2, 0));
+    return bild;
+}
+
+TCustomVeskButton::TZustand TCustomVeskButton::Zustand() const
+{
+    const bool markiert = Hot && !Pressed;
+    TZustand zustand = TZustand::Normal;
+    if (markiert || (HasFocus && FButtShowFocus))
+        zustand = TZustand::Markiert;
+    if (markiert || (HasFocus && FTextShowFocus))
+        zustand = TZustand::TextMarkiert;
+    if (markiert || (HasFocus && FTextShowFocus && FButtShowFocus))
+        zustand = TZustand::BeideMarkiert;
+    if (FDown || (Hot && Pressed))
+        zustand = TZustand::Gedrueckt;
+    return zustand;
+}
+
+const QImage& TCustomVeskButton::Gesicht(TZustand zustand) const
+{
+    switch (zustand) {
+    case TZustand::Markiert:
+    case TZustand::BeideMarkiert:
+        return FButtMarkiert.isNull() ? FButtNormal : FButtMarkiert;
+    case TZustand::Gedrueckt:
+        return FButtGedrueckt.isNull() ? FButtNormal : FButtGedrueckt;
+    default:
+        return FButtNormal;
+    }
+}
+
+void TCustomVeskButton::Gesicht_Zeichnen(QPainter& painter, TZustand zustand) const
+{
+    const QImage& gesicht = Gesicht(zustand);
+    if (gesicht.isNull())
+        return;
+    // Stretched without smoothing, as a plain copy would be.
+    painter.drawImage(rect(), FButtTransparent ? Transparent(gesicht) : gesicht);
+}
+
+unsigned TCustomVeskButton::Textformat() const
+{
+    return DT_EXPANDTABS | (FTextWordWrap ? DT_WORDBREAK : 0) | DT_Ausrichtung(FAlignment);
+}
+
+QRect TCustomVeskButton::Textrechteck() const
+{
+    const int w = width();
+    const int h = height();
+    QRect r(FTextOffsetHorz, FTextOffsetVert, w - 2 * FTextOffsetHorz, h - 2 * FTextOffsetVert);
+    const int breite = r.width();
+    DrawText(font(), FCaption, r, Textformat() | DT_CALCRECT);
+    // Broken into lines, the caption keeps the rectangle's width and only grows downwards.
+    if (FTextWordWrap)
+        r.setWidth(breite);
+    // Right and bottom edges as the Windows rectangle has them (one past the last pixel).
+    const int rechts = r.x() + r.width();
+    const int unten = r.y() + r.height();
+    int dx = 0;
+    int dy = 0;
+    // A centred caption is centred between the left margin and the right edge.
+    if (FAlignment == TAlignment::taCenter)
+        dx = (w - rechts) / 2;
+    else if (FAlignment == TAlignment::taRightJustify)
+        dx = w - rechts - FTextOffsetHorz;
+    if (FTextLayout == TTextLayout::tlCenter)
+        dy = (h - unten) / 2;
+    else if (FTextLayout == TTextLayout::tlBottom)
+        dy = h - unten - FTextOffsetVert;
+    return r.translated(dx, dy);
+}
+
+std::vector<TCustomVeskButton::TDurchgang> TCustomVeskButton::Textdurchgaenge(TZustand zustand) const
+{
+    if (!isEnabled())
+        return {{{1, 1}, clBtnHighlight}, {{0, 0}, clBtnShadow}};
+    const bool gedrueckt = zustand == TZustand::Gedrueckt;
+    const bool markiert = !gedrueckt && zustand != TZustand::Normal;
+    const TColor schatten = gedrueckt ? FTextGedruecktShadowColor : markiert ? FTextMarkiertShadowColor : FTextShadowColor;
+    const TColor text = gedrueckt ? FTextGedruecktColor : markiert ? FTextMarkiertColor : FFontColor;
+    std::vector<TDurchgang> durchgaenge;
+    switch (FTextStyle) {
+    case TTextStyle::taShadow:
+        durchgaenge = {{{1, 1}, schatten}};
+        break;
+    case TTextStyle::taOuter:
+        durchgaenge = {{{-1, -1}, clWhite}, {{1, 1}, clBlack}};
+        break;
+    case TTextStyle::taInner:
+        durchgaenge = {{{-1, -1}, clBlack}, {{1, 1}, clWhite}};
+        break;
+    case TTextStyle::taNone:
+        break;
+    }
+    durchgaenge.push_back({{0, 0}, text});
+    return durchgaenge;
+}
+
+void TCustomVeskButton::Beschriftung_Zeichnen(QPainter& painter, const QRect& r, TZustand zustand) const
+{
+    for (const TDurchgang& d : Textdurchgaenge(zustand)) {
+        QRect ziel = r.translated(d.Versatz);
+        painter.setPen(Farbe_Zu_QColor(d.Farbe));
+        DrawText(painter, font(), FCaption, ziel, Textformat());
+    }
+}

@@ -1,0 +1,247 @@
+#pragma once
+// TVeskButton: the bitmap-skinned command button. It has no frame or face of its own: it
+// stretches one of three bitmaps (normal, marked, pressed) over its area and draws its caption
+// over it, with an optional effect and a colour that depends on the state. A fourth bitmap, the
+// mask, gives it any shape: it reacts to the pointer only where the mask is pure black. It works
+// as a push button or as a toggle (ButtTyp Schalter), optionally in a group of mutually
+// exclusive toggles among its sibling TVeskButtons. Hovering is detected by polling the pointer
+// with a 10 ms timer while the pointer is over the button; no leave event is used.
+//
+// TCustomVeskButton holds the whole behaviour; forms use TVeskButton, and the group operations
+// consider only TVeskButton siblings, in the parent's order of children.
+//
+// Setters of the caption properties return early when nothing changes, store the value and ask
+// for a later repaint. The four bitmaps are owned and reachable as objects: the skin loader fills
+// them in place, which bypasses the setters; the next paint shows the new images.
+
+#include "Farben.h"
+#include "TextTypen.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QTimer;
+class TVeskButton;
+
+enum class TButtTyp : std::uint8_t { Button, Schalter };
+
+class TCustomVeskButton : public QWidget {
+    Q_OBJECT
+
+public:
+    // 101 x 25 pixels, in the tab order.
+    explicit TCustomVeskButton(QWidget* parent = nullptr);
+    ~TCustomVeskButton() override;
+
+    // Where the hover test reads the pointer's screen position: QCursor::pos() unless replaced
+    // (an empty function restores it). Tests drive the pointer through it.
+    using TZeigerQuelle = std::function<QPoint()>;
+    static void SetZeigerQuelle(TZeigerQuelle quelle);
+
+    TAlignment Alignment() const { return FAlignment; } // taCenter
+    void SetAlignment(TAlignment wert);
+    // In a group of toggles, a click on the down button releases it. Setting it passes the value
+    // on to every sibling with the same GroupIndex (0 included).
+    bool AllowAllUp() const { return FAllowAllUp; } // false
+    void SetAllowAllUp(bool wert);
+    // The size follows ButtNormal (when it is not empty).
+    bool AutoSize() const { return FAutoSize; } // false
+    void SetAutoSize(bool wert);
+
+    // Face of the pressed and the down state; the setter repaints only while pressed.
+    QImage& ButtGedrueckt() { return FButtGedrueckt; }
+    void SetButtGedrueckt(const QImage& bild);
+    // Face of the marked state (pointer on the button, or focus shown); the setter does not repaint.
+    QImage& ButtMarkiert() { return FButtMarkiert; }
+    void SetButtMarkiert(const QImage& bild);
+    // Hit mask: pure black pixels are the active area. The setter stretches it to the button.
+    QImage& ButtMaske() { return FButtMaske; }
+    void SetButtMaske(const QImage& bild);
+    // Normal face, also the fallback for the other two.
+    QImage& ButtNormal() { return FButtNormal; }
+    void SetButtNormal(const QImage& bild);
+
+    // While the button has the focus it shows the marked face. Stored only.
+    bool ButtShowFocus() const { return FButtShowFocus; } // false
+    void SetButtShowFocus(bool wert) { FButtShowFocus = wert; }
+    // Faces leave out the colour of their bottom-left pixel, showing the button's colour there.
+    bool ButtTransparent() const { return FButtTransparent; } // false
+    void SetButtTransparent(bool wert);
+    TButtTyp ButtTyp() const { return FButtTyp; } // Button
+    void SetButtTyp(TButtTyp wert) { FButtTyp = wert; }
+    // Down state of a toggle. Ignored on a Button; True releases the group's other buttons. No
+    // click is raised; the button repaints at once.
+    bool Down() const { return FDown; } // false
+    void SetDown(bool wert);
+    // Group of toggles among the siblings; 0 means none. Setting it copies AllowAllUp from the
+    // first sibling (in the parent's order, this button included) of the new group.
+    std::int32_t GroupIndex() const { return FGroupIndex; } // 0
+    void SetGroupIndex(std::int32_t wert);
+
+    TColor TextGedruecktColor() const { return FTextGedruecktColor; } // clBlack
+    void SetTextGedruecktColor(TColor wert);
+    TColor TextGedruecktShadowColor() const { return FTextGedruecktShadowColor; } // clWhite
+    void SetTextGedruecktShadowColor(TColor wert);
+    TTextLayout TextLayout() const { return FTextLayout; } // tlCenter
+    void SetTextLayout(TTextLayout wert);
+    TColor TextMarkiertColor() const { return FTextMarkiertColor; } // clBlack
+    void SetTextMarkiertColor(TColor wert);
+    TColor TextMarkiertShadowColor() const { return FTextMarkiertShadowColor; } // clWhite
+    void SetTextMarkiertShadowColor(TColor wert);
+    // Left and right margin of the caption.
+    std::uint8_t TextOffsetHorz() const { return FTextOffsetHorz; } // 0
+    void SetTextOffsetHorz(std::uint8_t wert);
+    // Top and bottom margin of the caption.
+    std::uint8_t TextOffsetVert() const { return FTextOffsetVert; } // 0
+    void SetTextOffsetVert(std::uint8_t wert);
+    TColor TextShadowColor() const { return FTextShadowColor; } // clWhite
+    void SetTextShadowColor(TColor wert);
+    bool TextShow() const { return FTextShow; } // true
+    void SetTextShow(bool wert);
+    // While the button has the focus: caption in the marked colours and a focus rectangle. Stored only.
+    bool TextShowFocus() const { return FTextShowFocus; } // false
+    void SetTextShowFocus(bool wert) { FTextShowFocus = wert; }
+    TTextStyle TextStyle() const { return FTextStyle; } // taNone
+    void SetTextStyle(TTextStyle wert);
+    bool TextWordWrap() const { return FTextWordWrap; } // false
+    void SetTextWordWrap(bool wert);
+
+    // The caption; an ampersand marks the next character as the Alt mnemonic.
+    const QString& Caption() const { return FCaption; }
+    void SetCaption(const QString& wert);
+    // Caption colour of the normal state (the font's colour).
+    TColor FontColor() const { return FFontColor; } // clWindowText
+    void SetFontColor(TColor wert);
+    // Pointer shape over the active area; none means the default.
+    const std::optional<QCursor>& Cursor() const { return FCursor; }
+    void SetCursor(const std::optional<QCursor>& wert);
+    // Whether Tab reaches the button and whether it follows focus changes (HasFocus).
+    bool TabStop() const { return FTabStop; } // true
+    void SetTabStop(bool wert);
+    // A bound action supplies caption, enabled state and hint, and a click triggers it. Not owned.
+    QAction* Action() const { return FAction; }
+    void SetAction(QAction* action);
+
+    // The picture the button paints in its present state.
+    QImage Bild() const;
+
+signals:
+    // A click: by the mouse, by Enter, Escape or space on the focused button, or by the mnemonic.
+    // A bound action has been triggered before; a handler sees the new Down.
+    void Click();
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    // Also every 10 ms while the pointer rests on the button, then without shift state at (0, 0).
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The five visual states, in the order in which their rules are tried.
+    enum class TZustand { Normal = 1, Markiert, TextMarkiert, BeideMarkiert, Gedrueckt };
+
+    template <typename T>
+    void Aendern(T& feld, T wert);
+
+    // Behaviour
+    void UpdateHot();
+    void Bewegen(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
+    void Druecken(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void Klick();
+    void Loslassen(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void Tastaturklick();
+    bool Ist_Dialogtaste(const QKeyEvent& event) const;
+    bool Kann_Fokus() const;
+    bool Fokus_Nehmen();
+    void Fokuswechsel(QWidget* neu);
+    void HoverTimer_Beenden();
+    void Cursor_Anwenden();
+    void Kuerzel_Anmelden();
+    void Aktion_Uebernehmen();
+    void Automatische_Groesse();
+    void Groesse_Anpassen();
+
+    // Groups: the parent's TVeskButtons in its order of children, with and without this one.
+    QList<TVeskButton*> Knoepfe_Des_Parents() const;
+    QList<TVeskButton*> Geschwister() const;
+    void Gruppe_Loesen();
+
+    // Painting
+    TZustand Zustand() const;
+    const QImage& Gesicht(TZustand zustand) const;
+    void Gesicht_Zeichnen(QPainter& painter, TZustand zustand) const;
+    unsigned Textformat() const;
+    QRect Textrechteck() const;
+    // One drawing of the caption: offset from its place and colour. The effect's come first.
+    struct TDurchgang {
+        QPoint Versatz;
+        TColor Farbe;
+    };
+    std::vector<TDurchgang> Textdurchgaenge(TZustand zustand) const;
+    void Beschriftung_Zeichnen(QPainter& painter, const QRect& r, TZustand zustand) const;
+
+    TAlignment FAlignment = TAlignment::taCenter;
+    bool FAllowAllUp = false;
+    bool FAutoSize = false;
+    QImage FButtGedrueckt;
+    QImage FButtMarkiert;
+    QImage FButtMaske;
+    QImage FButtNormal;
+    bool FButtShowFocus = false;
+    bool FButtTransparent = false;
+    TButtTyp FButtTyp = TButtTyp::Button;
+    bool FDown = false;
+    std::int32_t FGroupIndex = 0;
+    TColor FTextGedruecktColor = clBlack;
+    TColor FTextGedruecktShadowColor = clWhite;
+    TTextLayout FTextLayout = TTextLayout::tlCenter;
+    TColor FTextMarkiertColor = clBlack;
+    TColor FTextMarkiertShadowColor = clWhite;
+    std::uint8_t FTextOffsetHorz = 0;
+    std::uint8_t FTextOffsetVert = 0;
+    TColor FTextShadowColor = clWhite;
+    bool FTextShow = true;
+    bool FTextShowFocus = false;
+    TTextStyle FTextStyle = TTextStyle::taNone;
+    bool FTextWordWrap = false;
+    QString FCaption;
+    TColor FFontColor = clWindowText;
+    std::optional<QCursor> FCursor;
+    bool FTabStop = true;
+    QPointer<QAction> FAction;
+
+    bool Hot = false;
+    bool Pressed = false;
+    bool PressIgnored = false;
+    bool KeyboardClick = false;
+    bool HasFocus = false;
+    // The toolkit's mark of a left press that may end in a click; a double click's press has none.
+    bool KlickMarkiert = false;
+    QTimer* HoverTimer = nullptr;
+    int KuerzelId = 0;
+};
+
+class TVeskButton : public TCustomVeskButton {
+    Q_OBJECT
+
+public:
+    using TCustomVeskButton::TCustomVeskButton;
+};

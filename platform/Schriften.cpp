@@ -1,0 +1,32 @@
+#include "Schriften.h"
+
+#include <QFontMetrics>
+
+void Schriften_Einrichten()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Quicksand"));
+    QFont::insertSubstitution(QStringLiteral("Wingdings"), QStringLiteral("DejaVu Sans"));
+}
+
+QFont Schrift_Mit_Qualitaet(const QFont& font, bool antialiased)
+{
+    QFont kopie = font;
+    kopie.setStyleStrategy(antialiased ? QFont::PreferAntialias : QFont::NoAntialias);
+    return kopie;
+}
+
+QFont Schrift_Mit_Zellenhoehe(const QFont& font, int hoehe)
+{
+    QFont kopie = font;
+    if (hoehe < 0) {
+        kopie.setPixelSize(-hoehe);
+    } else if (hoehe > 0) {
+        int pixel = hoehe;
+        kopie.setPixelSize(pixel);
+        while (pixel > 1 && QFontMetrics(kopie).height() > hoehe)
+            kopie.setPixelSize(--pixel);
+    }
+    return kopie;
+}

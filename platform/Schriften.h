@@ -1,0 +1,18 @@
+#pragma once
+// Fonts as the program names them. The Windows families do not exist here: substitutions set once
+// at start map them onto the Debian fonts. A font's quality (antialiased or not) is its style
+// strategy; its height may be asked for as a cell height, as Windows fonts can be.
+
+#include <QFont>
+
+// Maps "Arial" and "MS Sans Serif" to Liberation Sans, "Arial Rounded MT Bold" to Quicksand and
+// "Wingdings" to DejaVu Sans. Call once at start, before the first font is used.
+void Schriften_Einrichten();
+
+// A copy of the font drawn antialiased or without any smoothing.
+QFont Schrift_Mit_Qualitaet(const QFont& font, bool antialiased);
+
+// A copy of the font with a Windows font height: a positive height is the cell height (ascent plus
+// descent; the largest pixel size that does not exceed it), a negative one the character height
+// (the pixel size), 0 keeps the size.
+QFont Schrift_Mit_Zellenhoehe(const QFont& font, int hoehe);
