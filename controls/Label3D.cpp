@@ -146,6 +146,16 @@ void TCustomLabel3D::Aendern(T& feld, T wert)
     update();
 }
 
+template <typename T>
+void TCustomLabel3D::Anpassen(T& feld, T wert)
+{
+    if (feld == wert)
+        return;
+    feld = wert;
+    FitBoundsToText();
+    update();
+}
+
 void TCustomLabel3D::SetAlignment(TAlignment wert) { Aendern(FAlignment, wert); }
 void TCustomLabel3D::SetLayout(TTextLayout wert) { Aendern(FLayout, wert); }
 void TCustomLabel3D::SetShowAccelChar(bool wert) { Aendern(FShowAccelChar, wert); }
@@ -162,34 +172,12 @@ void TCustomLabel3D::SetAutoSize(bool wert)
         FTextScale = false;
     FAutoSize = wert;
     FitBoundsToText();
+    update(); // the side margins of the text depend on it
 }
 
-void TCustomLabel3D::SetWordWrap(bool wert)
-{
-    if (FWordWrap == wert)
-        return;
-    FWordWrap = wert;
-    FitBoundsToText();
-    update();
-}
-
-void TCustomLabel3D::SetTextOffsetHorz(TTextOffset wert)
-{
-    if (FTextOffsetHorz == wert)
-        return;
-    FTextOffsetHorz = wert;
-    FitBoundsToText();
-    update();
-}
-
-void TCustomLabel3D::SetTextOffsetVert(TTextOffset wert)
-{
-    if (FTextOffsetVert == wert)
-        return;
-    FTextOffsetVert = wert;
-    FitBoundsToText();
-    update();
-}
+void TCustomLabel3D::SetWordWrap(bool wert) { Anpassen(FWordWrap, wert); }
+void TCustomLabel3D::SetTextOffsetHorz(TTextOffset wert) { Anpassen(FTextOffsetHorz, wert); }
+void TCustomLabel3D::SetTextOffsetVert(TTextOffset wert) { Anpassen(FTextOffsetVert, wert); }
 
 void TCustomLabel3D::SetTextShadowWidth(TTextShadowWidth wert)
 {
