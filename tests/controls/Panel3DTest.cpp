@@ -158,6 +158,19 @@ TEST(Panel3DTest, StretchedTransparentPictureShowsTheUnscaledCopyThroughItsHoles
     }
 }
 
+TEST(Panel3DTest, SingleBorderLiesOutsideTheClientArea)
+{
+    auto panel = Bilderpanel({20, 10});
+    panel->SetBorderStyle(TBorderStyle::bsSingle);
+    const QImage bild = Bild(*panel);
+    EXPECT_EQ(Farbrahmen(bild, Qt::black), QRect(0, 0, 100, 80));
+    EXPECT_EQ(bild.pixelColor(50, 79), QColor(Qt::black));
+    // Bevels and picture move in with the client area of 98 x 78 pixels.
+    EXPECT_EQ(bild.pixelColor(1, 1), Farbe_Zu_QColor(clBtnHighlight));
+    EXPECT_EQ(bild.pixelColor(98, 78), Farbe_Zu_QColor(clBtnShadow));
+    EXPECT_EQ(Farbrahmen(bild, Blau), QRect(8, 8, 1, 1));
+}
+
 // ---- picture modes and the opaque mark ----
 
 TEST(Panel3DTest, PictureModesExcludeEachOther)
@@ -317,6 +330,21 @@ TEST(Panel3DTest, TextAbstandMovesTheTextInFromEverySide)
         mit->SetTextAbstand(15);
         EXPECT_TRUE(Gleiche_Form_Verschoben(Bild(*ohne), Blau, Bild(*mit), Blau, fall.Verschiebung))
             << int(fall.Horz);
+    }
+}
+
+TEST(Panel3DTest, TextAreaIsMeasuredFromTheOuterSizeEvenWithASingleBorder)
+{
+    for (auto vert : {TAlignmentVert::taTopJustify, TAlignmentVert::taBottomJustify}) {
+        auto ohne = Textpanel({"Hg"});
+        ohne->SetAlignmentHorz(TAlignment::taRightJustify);
+        ohne->SetAlignmentVert(vert);
+        auto mit = Textpanel({"Hg"});
+        mit->SetAlignmentHorz(TAlignment::taRightJustify);
+        mit->SetAlignmentVert(vert);
+        mit->SetBorderStyle(TBorderStyle::bsSingle);
+        // The whole client area moves by the border, the text area keeps the outer size.
+        EXPECT_TRUE(Gleiche_Form_Verschoben(Bild(*ohne), Blau, Bild(*mit), Blau, {1, 1})) << int(vert);
     }
 }
 
