@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -415,6 +416,40 @@ TEST(Panel3DTest, OutlineStrokesEveryCopyAndFillsNothing)
     const QRect ohne = Farbrahmen(schlicht, Rot);
     EXPECT_FALSE(ohne.isEmpty());
     EXPECT_EQ(Farbrahmen(schatten, Rot), ohne.adjusted(0, 0, 3, 3));
+}
+
+TEST(Panel3DTest, OutlinePenFollowsModeAndStyle)
+{
+    // The face is clBtnFace (212, 208, 200), the outline colour red.
+    const struct {
+        const char* Name;
+        TPenMode Modus;
+        TPenStyle Stil;
+        std::optional<QColor> Farbe; // none: the outline leaves no trace
+    } faelle[] = {
+        {"copy", TPenMode::pmCopy, TPenStyle::psSolid, Rot},
+        {"black", TPenMode::pmBlack, TPenStyle::psSolid, QColor(Qt::black)},
+        {"xor", TPenMode::pmXor, TPenStyle::psSolid, QColor(255 ^ 212, 208, 200)},
+        {"notScreen", TPenMode::pmNot, TPenStyle::psSolid, QColor(255 - 212, 255 - 208, 255 - 200)},
+        {"nop", TPenMode::pmNop, TPenStyle::psSolid, std::nullopt},
+        {"clear", TPenMode::pmCopy, TPenStyle::psClear, std::nullopt},
+    };
+    auto leer = Textpanel({});
+    leer->SetBevelOuter(TPanelBevel::bvNone);
+    const QImage ohneText = Bild(*leer);
+    for (const auto& fall : faelle) {
+        auto panel = Textpanel({"Hg"});
+        panel->SetBevelOuter(TPanelBevel::bvNone);
+        panel->SetTextOutline(true);
+        panel->SetTextOutlineColor(clRed);
+        panel->SetTextOutlineMode(fall.Modus);
+        panel->SetTextOutlineStyle(fall.Stil);
+        const QImage bild = Bild(*panel);
+        if (fall.Farbe)
+            EXPECT_EQ(Farbanzahl(bild, *fall.Farbe) + Farbanzahl(bild, Flaeche), 200 * 150) << fall.Name;
+        else
+            EXPECT_EQ(bild, ohneText) << fall.Name;
+    }
 }
 
 // ---- scaling ----
