@@ -129,6 +129,16 @@ struct TAuftrag {
     }
 };
 
+// Stores the value when it differs; returns whether it did.
+template <typename T>
+bool Neuer_Wert(T& feld, T wert)
+{
+    if (feld == wert)
+        return false;
+    feld = wert;
+    return true;
+}
+
 } // namespace
 
 TCustomLabel3D::TCustomLabel3D(QWidget* parent) : QWidget(parent), FText(this), FWorkFont(font())
@@ -140,18 +150,15 @@ TCustomLabel3D::TCustomLabel3D(QWidget* parent) : QWidget(parent), FText(this), 
 template <typename T>
 void TCustomLabel3D::Aendern(T& feld, T wert)
 {
-    if (feld == wert)
-        return;
-    feld = wert;
-    update();
+    if (Neuer_Wert(feld, wert))
+        update();
 }
 
 template <typename T>
 void TCustomLabel3D::Anpassen(T& feld, T wert)
 {
-    if (feld == wert)
+    if (!Neuer_Wert(feld, wert))
         return;
-    feld = wert;
     FitBoundsToText();
     update();
 }
@@ -348,6 +355,8 @@ void TCustomLabel3D::RenderText(QPainter* painter, QRect& r, unsigned flags)
         DrawText(schrift, text, r, flags);
         return;
     }
+    if (!painter)
+        return;
     const TAuftrag auftrag{*painter, schrift, text, r, flags};
     if (!isEnabled()) {
         auftrag.Kopie({1, 1, clBtnHighlight});
