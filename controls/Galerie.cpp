@@ -217,9 +217,12 @@ void Textzeilen_Zeigen(TReihen& reihen)
         TTextStyle Stil;
         bool Umriss;
         bool Skalieren;
-    } faelle[] = {{"taShadow", TTextStyle::taShadow, false, false}, {"taOuter", TTextStyle::taOuter, false, false},
-                  {"taInner", TTextStyle::taInner, false, false},   {"Outline", TTextStyle::taShadow, true, false},
-                  {"TextScale", TTextStyle::taShadow, false, true}};
+        TBorderStyle Rand;
+    } faelle[] = {{"taShadow", TTextStyle::taShadow, false, false, TBorderStyle::bsNone},
+                  {"taOuter", TTextStyle::taOuter, false, false, TBorderStyle::bsNone},
+                  {"taInner", TTextStyle::taInner, false, false, TBorderStyle::bsNone},
+                  {"Outline", TTextStyle::taShadow, true, false, TBorderStyle::bsNone},
+                  {"TextScale, bsSingle", TTextStyle::taShadow, false, true, TBorderStyle::bsSingle}};
     for (const auto& fall : faelle) {
         auto* panel = reihen.Neu<TPanel3D>(Spalte + 30);
         panel->resize(170, 90);
@@ -231,6 +234,7 @@ void Textzeilen_Zeigen(TReihen& reihen)
         panel->SetTextOutline(fall.Umriss);
         panel->SetTextOutlineColor(clRed);
         panel->SetTextScale(fall.Skalieren);
+        panel->SetBorderStyle(fall.Rand);
         panel->SetTextAbstand(4);
         panel->SetText({fall.Titel, "Tavelin", "zweite\tZeile"});
         reihen.Hoehe_Beachten(panel);

@@ -129,6 +129,16 @@ struct TAuftrag {
     }
 };
 
+// Stores the value when it differs; returns whether it did.
+template <typename T>
+bool Neuer_Wert(T& feld, T wert)
+{
+    if (feld == wert)
+        return false;
+    feld = wert;
+    return true;
+}
+
 } // namespace
 
 TCustomLabel3D::TCustomLabel3D(QWidget* parent) : QWidget(parent), FText(this), FWorkFont(font())
@@ -140,9 +150,16 @@ TCustomLabel3D::TCustomLabel3D(QWidget* parent) : QWidget(parent), FText(this), 
 template <typename T>
 void TCustomLabel3D::Aendern(T& feld, T wert)
 {
-    if (feld == wert)
+    if (Neuer_Wert(feld, wert))
+        update();
+}
+
+template <typename T>
+void TCustomLabel3D::Anpassen(T& feld, T wert)
+{
+    if (!Neuer_Wert(feld, wert))
         return;
-    feld = wert;
+    FitBoundsToText();
     update();
 }
 
@@ -162,34 +179,12 @@ void TCustomLabel3D::SetAutoSize(bool wert)
         FTextScale = false;
     FAutoSize = wert;
     FitBoundsToText();
+    update(); // the side margins of the text depend on it
 }
 
-void TCustomLabel3D::SetWordWrap(bool wert)
-{
-    if (FWordWrap == wert)
-        return;
-    FWordWrap = wert;
-    FitBoundsToText();
-    update();
-}
-
-void TCustomLabel3D::SetTextOffsetHorz(TTextOffset wert)
-{
-    if (FTextOffsetHorz == wert)
-        return;
-    FTextOffsetHorz = wert;
-    FitBoundsToText();
-    update();
-}
-
-void TCustomLabel3D::SetTextOffsetVert(TTextOffset wert)
-{
-    if (FTextOffsetVert == wert)
-        return;
-    FTextOffsetVert = wert;
-    FitBoundsToText();
-    update();
-}
+void TCustomLabel3D::SetWordWrap(bool wert) { Anpassen(FWordWrap, wert); }
+void TCustomLabel3D::SetTextOffsetHorz(TTextOffset wert) { Anpassen(FTextOffsetHorz, wert); }
+void TCustomLabel3D::SetTextOffsetVert(TTextOffset wert) { Anpassen(FTextOffsetVert, wert); }
 
 void TCustomLabel3D::SetTextShadowWidth(TTextShadowWidth wert)
 {
@@ -360,6 +355,8 @@ void TCustomLabel3D::RenderText(QPainter* painter, QRect& r, unsigned flags)
         DrawText(schrift, text, r, flags);
         return;
     }
+    if (!painter)
+        return;
     const TAuftrag auftrag{*painter, schrift, text, r, flags};
     if (!isEnabled()) {
         auftrag.Kopie({1, 1, clBtnHighlight});

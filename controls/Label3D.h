@@ -147,8 +147,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Compare, store, repaint.
     template <typename T>
     void Aendern(T& feld, T wert);
+    // Compare, store, fit the size, repaint.
+    template <typename T>
+    void Anpassen(T& feld, T wert);
     void Schrift_Geaendert();
     void Sofort_Zeigen(const QRect& alteLage);
     void Groesse_Anpassen();

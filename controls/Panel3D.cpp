@@ -89,6 +89,7 @@ void TPanel3D::Setzen(T& feld, T wert)
 
 void TPanel3D::SetBevelInner(TPanelBevel wert) { Aendern(FBevelInner, wert); }
 void TPanel3D::SetBevelOuter(TPanelBevel wert) { Aendern(FBevelOuter, wert); }
+void TPanel3D::SetBorderStyle(TBorderStyle wert) { Aendern(FBorderStyle, wert); }
 void TPanel3D::SetBevelWidth(int wert) { Aendern(FBevelWidth, wert); }
 void TPanel3D::SetBorderWidth(int wert) { Aendern(FBorderWidth, wert); }
 void TPanel3D::SetColor(TColor wert) { Aendern(FColor, wert); }
@@ -254,6 +255,7 @@ int TPanel3D::FrameWidth() const
            (FBevelInner != TPanelBevel::bvNone ? FBevelWidth : 0) + FBorderWidth;
 }
 
+// Measured from the outer size: a window border is not subtracted.
 QRect TPanel3D::TextArea() const
 {
     QRect r = rect();
@@ -263,7 +265,8 @@ QRect TPanel3D::TextArea() const
 
 QRect TPanel3D::PictureRect() const
 {
-    QRect r = rect();
+    const QRect client = ClientRect();
+    QRect r = client;
     if (FBevelOuter != TPanelBevel::bvNone)
         Einruecken(r, FBevelWidth);
     if (!FPictureAll)
@@ -273,19 +276,25 @@ QRect TPanel3D::PictureRect() const
     const int pw = FPicture.width();
     const int ph = FPicture.height();
     if (FPictureCenter)
-        return QRect((width() - pw) / 2, (height() - ph) / 2, pw, ph);
+        return QRect((client.width() - pw) / 2, (client.height() - ph) / 2, pw, ph);
     const int i = r.x();
     int x = i;
     if (FPictureAlignmentHorz == TAlignment::taRightJustify)
         x = Rechts(r) - pw;
     else if (FPictureAlignmentHorz == TAlignment::taCenter)
-        x = (width() - pw) / 2;
+        x = (client.width() - pw) / 2;
     int y = i;
     if (FPictureAlignmentVert == TAlignmentVert::taBottomJustify)
-        y = height() - i - ph;
+        y = client.height() - i - ph;
     else if (FPictureAlignmentVert == TAlignmentVert::taMiddleJustify)
-        y = (height() - ph) / 2;
+        y = (client.height() - ph) / 2;
     return QRect(x, y, pw, ph);
+}
+
+QRect TPanel3D::ClientRect() const
+{
+    const int rand = FBorderStyle == TBorderStyle::bsSingle ? 1 : 0;
+    return QRect(0, 0, width() - 2 * rand, height() - 2 * rand);
 }
 
 int TPanel3D::LineHeight() const { return QFontMetrics(FLeinwandschrift).height(); }
@@ -337,6 +346,7 @@ void TPanel3D::paintEvent(QPaintEvent*)
     QImage puffer(size(), QImage::Format_RGB32);
     {
         QPainter p(&puffer);
+        Fensterrand_Zeichnen(p);
         Rahmen_Und_Flaeche(p);
         if (!FPicture.isNull())
             PaintPicture(p);
@@ -348,9 +358,20 @@ void TPanel3D::paintEvent(QPaintEvent*)
     QPainter(this).drawImage(0, 0, puffer);
 }
 
+// The single-line window border lies outside the client area: painting then moves into it.
+void TPanel3D::Fensterrand_Zeichnen(QPainter& p) const
+{
+    if (FBorderStyle != TBorderStyle::bsSingle)
+        return;
+    QRect r = rect();
+    Frame3D(p, r, clWindowFrame, clWindowFrame, 1);
+    p.translate(1, 1);
+    p.setClipRect(ClientRect());
+}
+
 void TPanel3D::Rahmen_Und_Flaeche(QPainter& p) const
 {
-    QRect r = rect();
+    QRect r = ClientRect();
     if (FBevelOuter != TPanelBevel::bvNone)
         Frame3D(p, r, Bevelfarben(FBevelOuter).Oben, Bevelfarben(FBevelOuter).Unten, FBevelWidth);
     Frame3D(p, r, FColor, FColor, FBorderWidth);
@@ -368,7 +389,7 @@ void TPanel3D::Innere_Kante_Zeichnen(QPainter& p) const
         kante = BDR_SUNKENOUTER;
     if (kante == 0)
         return;
-    QRect r = rect();
+    QRect r = ClientRect();
     Einruecken(r, FBevelWidth + FBorderWidth);
     for (int i = 0; i < FBevelWidth; ++i)
         DrawEdge(p, r, kante, BF_RECT | BF_ADJUST);

@@ -23,6 +23,8 @@ class QPainter;
 class QPainterPath;
 
 enum class TAlignmentVert : std::uint8_t { taTopJustify, taBottomJustify, taMiddleJustify };
+// A single-line window border around the panel, outside its client area.
+enum class TBorderStyle : std::uint8_t { bsNone, bsSingle };
 enum class TPanelBevel : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
 // How the outline pen combines with what is below, as the Windows raster operations.
 enum class TPenMode : std::uint8_t {
@@ -45,6 +47,8 @@ public:
     void SetBevelOuter(TPanelBevel wert);
     int BevelWidth() const { return FBevelWidth; } // 1
     void SetBevelWidth(int wert);
+    TBorderStyle BorderStyle() const { return FBorderStyle; } // bsNone
+    void SetBorderStyle(TBorderStyle wert);
     int BorderWidth() const { return FBorderWidth; } // 0
     void SetBorderWidth(int wert);
     TColor Color() const { return FColor; } // clBtnFace
@@ -126,6 +130,9 @@ public:
     // ---- geometry ----
     // The outer bevel counts BevelWidth + 1, the inner BevelWidth, then the border.
     int FrameWidth() const;
+    // The inside of the window border, in its own coordinates (painting is moved into it).
+    QRect ClientRect() const;
+    // Inside FrameWidth from the outer size, in client coordinates.
     QRect TextArea() const;
     QRect PictureRect() const;
     // Cell height of the font the last paint drew the lines with.
@@ -160,6 +167,7 @@ private:
     QImage Zeichenbild() const;
     void Bild_Kacheln(QPainter& p, const QImage& bild, const QRect& r) const;
 
+    void Fensterrand_Zeichnen(QPainter& p) const;
     void Rahmen_Und_Flaeche(QPainter& p) const;
     void Innere_Kante_Zeichnen(QPainter& p) const;
     void Schrift_Skalieren(const QRect& r);
@@ -199,6 +207,7 @@ private:
     TPanelBevel FBevelInner = TPanelBevel::bvNone;
     TPanelBevel FBevelOuter = TPanelBevel::bvRaised;
     int FBevelWidth = 1;
+    TBorderStyle FBorderStyle = TBorderStyle::bsNone;
     int FBorderWidth = 0;
     TColor FColor = clBtnFace;
     QString FCaption;

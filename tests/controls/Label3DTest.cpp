@@ -210,6 +210,16 @@ TEST(Label3DTest, AutoSizeLabelShowsItsWholeText)
     }
 }
 
+TEST(Label3DTest, WordWrapMeasuresAgainstThePresentWidth)
+{
+    auto label = Testlabel("Wort", false);
+    label->resize(Textgroesse("Wort Wort").width() + 3, 20);
+    label->SetCaption("Wort Wort Wort Wort Wort");
+    label->SetWordWrap(true);
+    label->SetAutoSize(true);
+    EXPECT_EQ(label->size(), QSize(Textgroesse("Wort Wort").width(), 3 * Zeilenhoehe()));
+}
+
 TEST(Label3DTest, RightJustifiedLabelKeepsItsTextEndAndGrowsRight)
 {
     const struct {

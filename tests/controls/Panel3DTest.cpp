@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -156,6 +157,19 @@ TEST(Panel3DTest, StretchedTransparentPictureShowsTheUnscaledCopyThroughItsHoles
         EXPECT_EQ(bild.pixelColor(20, 8), transparent ? Rot : Gruen);
         EXPECT_EQ(bild.pixelColor(20, 60), transparent ? Flaeche : Gruen);
     }
+}
+
+TEST(Panel3DTest, SingleBorderLiesOutsideTheClientArea)
+{
+    auto panel = Bilderpanel({20, 10});
+    panel->SetBorderStyle(TBorderStyle::bsSingle);
+    const QImage bild = Bild(*panel);
+    EXPECT_EQ(Farbrahmen(bild, Qt::black), QRect(0, 0, 100, 80));
+    EXPECT_EQ(bild.pixelColor(50, 79), QColor(Qt::black));
+    // Bevels and picture move in with the client area of 98 x 78 pixels.
+    EXPECT_EQ(bild.pixelColor(1, 1), Farbe_Zu_QColor(clBtnHighlight));
+    EXPECT_EQ(bild.pixelColor(98, 78), Farbe_Zu_QColor(clBtnShadow));
+    EXPECT_EQ(Farbrahmen(bild, Blau), QRect(8, 8, 1, 1));
 }
 
 // ---- picture modes and the opaque mark ----
@@ -320,6 +334,21 @@ TEST(Panel3DTest, TextAbstandMovesTheTextInFromEverySide)
     }
 }
 
+TEST(Panel3DTest, TextAreaIsMeasuredFromTheOuterSizeEvenWithASingleBorder)
+{
+    for (auto vert : {TAlignmentVert::taTopJustify, TAlignmentVert::taBottomJustify}) {
+        auto ohne = Textpanel({"Hg"});
+        ohne->SetAlignmentHorz(TAlignment::taRightJustify);
+        ohne->SetAlignmentVert(vert);
+        auto mit = Textpanel({"Hg"});
+        mit->SetAlignmentHorz(TAlignment::taRightJustify);
+        mit->SetAlignmentVert(vert);
+        mit->SetBorderStyle(TBorderStyle::bsSingle);
+        // The whole client area moves by the border, the text area keeps the outer size.
+        EXPECT_TRUE(Gleiche_Form_Verschoben(Bild(*ohne), Blau, Bild(*mit), Blau, {1, 1})) << int(vert);
+    }
+}
+
 TEST(Panel3DTest, BlockIsPlacedByItsLineHeights)
 {
     // Text area: 200 x 150 less the frame of 2 on each side.
@@ -387,6 +416,40 @@ TEST(Panel3DTest, OutlineStrokesEveryCopyAndFillsNothing)
     const QRect ohne = Farbrahmen(schlicht, Rot);
     EXPECT_FALSE(ohne.isEmpty());
     EXPECT_EQ(Farbrahmen(schatten, Rot), ohne.adjusted(0, 0, 3, 3));
+}
+
+TEST(Panel3DTest, OutlinePenFollowsModeAndStyle)
+{
+    // The face is clBtnFace (212, 208, 200), the outline colour red.
+    const struct {
+        const char* Name;
+        TPenMode Modus;
+        TPenStyle Stil;
+        std::optional<QColor> Farbe; // none: the outline leaves no trace
+    } faelle[] = {
+        {"copy", TPenMode::pmCopy, TPenStyle::psSolid, Rot},
+        {"black", TPenMode::pmBlack, TPenStyle::psSolid, QColor(Qt::black)},
+        {"xor", TPenMode::pmXor, TPenStyle::psSolid, QColor(255 ^ 212, 208, 200)},
+        {"notScreen", TPenMode::pmNot, TPenStyle::psSolid, QColor(255 - 212, 255 - 208, 255 - 200)},
+        {"nop", TPenMode::pmNop, TPenStyle::psSolid, std::nullopt},
+        {"clear", TPenMode::pmCopy, TPenStyle::psClear, std::nullopt},
+    };
+    auto leer = Textpanel({});
+    leer->SetBevelOuter(TPanelBevel::bvNone);
+    const QImage ohneText = Bild(*leer);
+    for (const auto& fall : faelle) {
+        auto panel = Textpanel({"Hg"});
+        panel->SetBevelOuter(TPanelBevel::bvNone);
+        panel->SetTextOutline(true);
+        panel->SetTextOutlineColor(clRed);
+        panel->SetTextOutlineMode(fall.Modus);
+        panel->SetTextOutlineStyle(fall.Stil);
+        const QImage bild = Bild(*panel);
+        if (fall.Farbe)
+            EXPECT_EQ(Farbanzahl(bild, *fall.Farbe) + Farbanzahl(bild, Flaeche), 200 * 150) << fall.Name;
+        else
+            EXPECT_EQ(bild, ohneText) << fall.Name;
+    }
 }
 
 // ---- scaling ----
