@@ -9,6 +9,7 @@
 // on, a change of the text or the font resizes the label at once and shows the change at once.
 
 #include "Farben.h"
+#include "Texteffekte.h"
 #include "TextTypen.h"
 
 #include <QFont>
@@ -25,21 +26,6 @@ enum class TLabelBorderStyle : std::uint8_t {
 };
 using TTextOffset = std::uint8_t;      // meant for 0..50, stored as given
 using TTextShadowWidth = std::uint8_t; // meant for 1..15, stored as given
-
-// The DrawText flag for a horizontal placement.
-unsigned DT_Ausrichtung(TAlignment alignment);
-
-// A copy of a text drawn for an effect: moved by (Dx, Dy), in one colour.
-struct TTextKopie {
-    int Dx;
-    int Dy;
-    TColor Farbe;
-};
-
-// The copies an effect draws under the text, in drawing order: for taShadow one at every distance
-// from `schattenVon` to `schattenBis` right and down; for taOuter white up-left and black
-// down-right (lit from the top left), for taInner the other way round (pressed in).
-std::vector<TTextKopie> Effektkopien(TTextStyle stil, TColor schattenfarbe, int schattenVon, int schattenBis);
 
 // A list of lines that asks its owner for a repaint after appending, inserting or deleting a line
 // and after removing all lines. Assigning a line or sorting notifies nobody.

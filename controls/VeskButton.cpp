@@ -623,36 +623,23 @@ QRect TCustomVeskButton::Textrechteck() const
     return r.translated(dx, dy);
 }
 
-std::vector<TCustomVeskButton::TDurchgang> TCustomVeskButton::Textdurchgaenge(TZustand zustand) const
+std::vector<TTextKopie> TCustomVeskButton::Textdurchgaenge(TZustand zustand) const
 {
     if (!isEnabled())
-        return {{{1, 1}, clBtnHighlight}, {{0, 0}, clBtnShadow}};
+        return {{1, 1, clBtnHighlight}, {0, 0, clBtnShadow}};
     const bool gedrueckt = zustand == TZustand::Gedrueckt;
     const bool markiert = !gedrueckt && zustand != TZustand::Normal;
     const TColor schatten = gedrueckt ? FTextGedruecktShadowColor : markiert ? FTextMarkiertShadowColor : FTextShadowColor;
     const TColor text = gedrueckt ? FTextGedruecktColor : markiert ? FTextMarkiertColor : FFontColor;
-    std::vector<TDurchgang> durchgaenge;
-    switch (FTextStyle) {
-    case TTextStyle::taShadow:
-        durchgaenge = {{{1, 1}, schatten}};
-        break;
-    case TTextStyle::taOuter:
-        durchgaenge = {{{-1, -1}, clWhite}, {{1, 1}, clBlack}};
-        break;
-    case TTextStyle::taInner:
-        durchgaenge = {{{-1, -1}, clBlack}, {{1, 1}, clWhite}};
-        break;
-    case TTextStyle::taNone:
-        break;
-    }
-    durchgaenge.push_back({{0, 0}, text});
+    std::vector<TTextKopie> durchgaenge = Effektkopien(FTextStyle, schatten, 1, 1);
+    durchgaenge.push_back({0, 0, text});
     return durchgaenge;
 }
 
 void TCustomVeskButton::Beschriftung_Zeichnen(QPainter& painter, const QRect& r, TZustand zustand) const
 {
-    for (const TDurchgang& d : Textdurchgaenge(zustand)) {
-        QRect ziel = r.translated(d.Versatz);
+    for (const TTextKopie& d : Textdurchgaenge(zustand)) {
+        QRect ziel = r.translated(d.Dx, d.Dy);
         painter.setPen(Farbe_Zu_QColor(d.Farbe));
         DrawText(painter, font(), FCaption, ziel, Textformat());
     }

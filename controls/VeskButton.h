@@ -15,6 +15,7 @@
 // them in place, which bypasses the setters; the next paint shows the new images.
 
 #include "Farben.h"
+#include "Texteffekte.h"
 #include "TextTypen.h"
 
 #include <QCursor>
@@ -191,11 +192,8 @@ private:
     unsigned Textformat() const;
     QRect Textrechteck() const;
     // One drawing of the caption: offset from its place and colour. The effect's come first.
-    struct TDurchgang {
-        QPoint Versatz;
-        TColor Farbe;
-    };
-    std::vector<TDurchgang> Textdurchgaenge(TZustand zustand) const;
+    // The caption's effect copies and the caption itself, in drawing order.
+    std::vector<TTextKopie> Textdurchgaenge(TZustand zustand) const;
     void Beschriftung_Zeichnen(QPainter& painter, const QRect& r, TZustand zustand) const;
 
     TAlignment FAlignment = TAlignment::taCenter;
