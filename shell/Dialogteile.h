@@ -2,8 +2,6 @@
 // Pieces the program's dialogs share: fonts by family and pixel size, the plain panel, the thin
 // dialog edge of windows without caption bar, and the title panel with the program's icon.
 
-#include "Farben.h"
-
 #include <QFont>
 #include <QRect>
 #include <QWidget>

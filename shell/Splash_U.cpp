@@ -21,6 +21,19 @@ constexpr int Balkenhoehe = 13;
 constexpr int Letzte_Position = 46;
 const QString Runde_Schrift = QStringLiteral("Arial Rounded MT Bold");
 
+// A label across the window's width below the controls above it; `oben` moves below it.
+TLabel3D* Zeile_Anlegen(QWidget* flaeche, int& oben, int hoehe, const QString& text, const QFont& schrift)
+{
+    auto* label = new TLabel3D(flaeche);
+    label->SetAutoSize(false);
+    label->setGeometry(Fensterrand, oben, Breite, hoehe);
+    label->setFont(schrift);
+    label->SetLayout(TTextLayout::tlCenter);
+    label->SetCaption(text);
+    oben += hoehe;
+    return label;
+}
+
 } // namespace
 
 TFSplash::TFSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
@@ -66,18 +79,6 @@ TFSplash::TFSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
     PB->SetBorderStyle(TProgBarBorderStyle::sbsNone);
     PB->SetMax(Letzte_Position);
     PB->SetSmooth(true);
-}
-
-TLabel3D* TFSplash::Zeile_Anlegen(QWidget* flaeche, int& oben, int hoehe, const QString& text, const QFont& schrift)
-{
-    auto* label = new TLabel3D(flaeche);
-    label->SetAutoSize(false);
-    label->setGeometry(Fensterrand, oben, Breite, hoehe);
-    label->setFont(schrift);
-    label->SetLayout(TTextLayout::tlCenter);
-    label->SetCaption(text);
-    oben += hoehe;
-    return label;
 }
 
 void TFSplash::Anzeigen()

@@ -32,7 +32,4 @@ public:
     TPanel3D* Panel3D1;
     TLabel3D* Label3D3;
     TProgBar* PB;
-
-private:
-    TLabel3D* Zeile_Anlegen(QWidget* flaeche, int& oben, int hoehe, const QString& text, const QFont& schrift);
 };

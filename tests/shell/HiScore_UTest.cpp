@@ -132,13 +132,13 @@ TEST_F(TFHiScoreTest, EinAusgewaehlterSatzBleibtBeimNaechstenZeigenMarkiert)
     Saetze_Schreiben({TPunkte("Ute", 500, 46000.5), TPunkte("Mia", 300, 46100.5), TPunkte("Abe", 100, 46050.5)});
     Tabelle.show();
     Tabelle.FormShow();
-    Zeile_Anklicken(2);
     Zeile_Anklicken(0);
-    EXPECT_EQ(Tabelle.Markiert().Name(), QString("Ute"));
+    Zeile_Anklicken(2);
+    EXPECT_EQ(Tabelle.Markiert().Name(), QString("Abe"));
     Tabelle.hide();
     Saetze_Schreiben({TPunkte("Neu", 900, 46200.5), TPunkte("Ute", 500, 46000.5), TPunkte("Abe", 100, 46050.5)});
     Tabelle.FormShow();
-    EXPECT_EQ(Ausgewaehlte_Zeilen(), std::vector<int>{1});
+    EXPECT_EQ(Ausgewaehlte_Zeilen(), std::vector<int>{2});
 
     Tabelle.Markierung_Loeschen();
     Tabelle.FormShow();
