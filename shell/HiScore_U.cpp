@@ -17,7 +17,8 @@ constexpr int Listenhoehe = 351;
 constexpr int Zeilenhoehe = 17;
 constexpr int Spaltenbreiten[TPunktemodell::Spaltenzahl] = {130, 225, 80};
 
-const TPunkte Leer(QString(), 0, 0.0);
+// Empty name, 0 points, date 0.
+TPunkte Leerer_Satz() { return TPunkte(QString(), 0, 0.0); }
 
 bool Ist_Leer(const TPunkte& punkte) { return punkte.Namensbytes().isEmpty() && punkte.Punkte == 0; }
 
@@ -40,7 +41,7 @@ void Markierungsfarben_Setzen(QWidget& liste)
 } // namespace
 
 TFHiScore::TFHiScore(TBestenliste& bestenliste, QWidget* parent)
-    : QDialog(parent), Bestenliste(bestenliste), Modell(new TPunktemodell(bestenliste, this)), FMarkiert(Leer)
+    : QDialog(parent), Bestenliste(bestenliste), Modell(new TPunktemodell(bestenliste, this)), FMarkiert(Leerer_Satz())
 {
     setWindowTitle(QStringLiteral("HighScore - Table"));
     QWidget* flaeche = Dialogkante_Einrichten(*this, Clientgroesse);
@@ -88,7 +89,7 @@ int TFHiScore::exec()
     return QDialog::exec();
 }
 
-void TFHiScore::Markierung_Loeschen() { FMarkiert = Leer; }
+void TFHiScore::Markierung_Loeschen() { FMarkiert = Leerer_Satz(); }
 
 void TFHiScore::FormShow()
 {
