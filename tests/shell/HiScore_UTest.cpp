@@ -1,6 +1,7 @@
 #include "HiScore_U.h"
 
 #include "Bestenliste.h"
+#include "Farben.h"
 #include "Fehler.h"
 
 #include <QFile>
@@ -176,6 +177,19 @@ TEST_F(TFHiScoreTest, MarkierungOhneTrefferWaehltNichts)
         Tabelle.FormShow();
         EXPECT_TRUE(Ausgewaehlte_Zeilen().empty()) << markiert.Name().toStdString();
     }
+}
+
+TEST_F(TFHiScoreTest, AuswahlBleibtOhneFokusSichtbar)
+{
+    Saetze_Schreiben({TPunkte("Ute", 500, 46000.5), TPunkte("Mia", 300, 46100.5)});
+    Tabelle.SetMarkiert(TPunkte("Mia", 300, 46100.5));
+    Tabelle.FormShow();
+    ASSERT_FALSE(Tabelle.LV->hasFocus());
+    const QImage bild = Tabelle.LV->viewport()->grab().toImage();
+    const QRect zeile = Tabelle.LV->visualRect(Tabelle.LV->model()->index(1, 0));
+    const QRect andere = Tabelle.LV->visualRect(Tabelle.LV->model()->index(0, 0));
+    EXPECT_EQ(bild.pixelColor(zeile.right() - 2, zeile.center().y()), Farbe_Zu_QColor(clHighlight));
+    EXPECT_NE(bild.pixelColor(andere.right() - 2, andere.center().y()), Farbe_Zu_QColor(clHighlight));
 }
 
 TEST_F(TFHiScoreTest, DateifehlerErreichtDenAufruferOhneTabelle)
