@@ -78,6 +78,8 @@ void TFHiScore::LV_Einrichten(QWidget* flaeche)
     kopf->setStretchLastSection(false);
     for (int spalte = 0; spalte < TPunktemodell::Spaltenzahl; ++spalte)
         LV->setColumnWidth(spalte, Spaltenbreiten[spalte]);
+    // The names give way to the vertical scroll bar, so that the points never need a horizontal one.
+    kopf->setSectionResizeMode(TPunktemodell::Name, QHeaderView::Stretch);
 
     connect(kopf, &QHeaderView::sectionClicked, this, &TFHiScore::LVColumnClick);
     connect(LV->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFHiScore::LVSelectItem);
