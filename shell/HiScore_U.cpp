@@ -1,0 +1,136 @@
+#include "HiScore_U.h"
+
+#include "Bestenliste.h"
+#include "Dialogteile.h"
+#include "Label3D.h"
+#include "Panel3D.h"
+#include "Punktemodell.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+constexpr QSize Clientgroesse(456, 432);
+constexpr int Listenhoehe = 351;
+constexpr int Zeilenhoehe = 17;
+constexpr int Spaltenbreiten[TPunktemodell::Spaltenzahl] = {130, 225, 80};
+
+// Empty name, 0 points, date 0.
+TPunkte Leerer_Satz() { return TPunkte(QString(), 0, 0.0); }
+
+bool Ist_Leer(const TPunkte& punkte) { return punkte.Namensbytes().isEmpty() && punkte.Punkte == 0; }
+
+bool Gleich(const TPunkte& a, const TPunkte& b)
+{
+    return a.Namensbytes() == b.Namensbytes() && a.Punkte == b.Punkte && a.Datum == b.Datum;
+}
+
+// The selected row looks the same whether the list has the focus or not.
+void Markierungsfarben_Setzen(QWidget& liste)
+{
+    QPalette palette = liste.palette();
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(gruppe, QPalette::Highlight, Farbe_Zu_QColor(clHighlight));
+        palette.setColor(gruppe, QPalette::HighlightedText, Farbe_Zu_QColor(clHighlightText));
+    }
+    liste.setPalette(palette);
+}
+
+} // namespace
+
+TFHiScore::TFHiScore(TBestenliste& bestenliste, QWidget* parent)
+    : QDialog(parent), Bestenliste(bestenliste), Modell(new TPunktemodell(bestenliste, this)), FMarkiert(Leerer_Satz())
+{
+    setWindowTitle(QStringLiteral("HighScore - Table"));
+    QWidget* flaeche = Dialogkante_Einrichten(*this, Clientgroesse);
+
+    L_Titel = Titelpanel_Anlegen(flaeche, QStringLiteral("Highscore")).Titel;
+    LV_Einrichten(flaeche);
+
+    B_Schliessen = new QPushButton(QStringLiteral("&Schließen"), flaeche);
+    B_Schliessen->setGeometry(377, 405, 75, 25);
+    connect(B_Schliessen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFHiScore::LV_Einrichten(QWidget* flaeche)
+{
+    TPanel3D* panel = Panel_Anlegen(flaeche, QRect(0, 50, flaeche->width(), Listenhoehe), 5);
+    LV = new QTableView(panel);
+    LV->setGeometry(Panel_Innen(*panel));
+    LV->setModel(Modell);
+    LV->setFont(Schrift(QStringLiteral("MS Sans Serif"), 13));
+    LV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV->setSelectionMode(QAbstractItemView::SingleSelection);
+    LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LV->setShowGrid(true);
+    LV->setWordWrap(false);
+    LV->setSortingEnabled(false);
+    Markierungsfarben_Setzen(*LV);
+
+    LV->verticalHeader()->hide();
+    LV->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    LV->verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
+    QHeaderView* kopf = LV->horizontalHeader();
+    kopf->setSectionsClickable(true);
+    kopf->setHighlightSections(false);
+    kopf->setStretchLastSection(false);
+    for (int spalte = 0; spalte < TPunktemodell::Spaltenzahl; ++spalte)
+        LV->setColumnWidth(spalte, Spaltenbreiten[spalte]);
+    // The names give way to the vertical scroll bar, so that the points never need a horizontal one.
+    kopf->setSectionResizeMode(TPunktemodell::Name, QHeaderView::Stretch);
+
+    connect(kopf, &QHeaderView::sectionClicked, this, &TFHiScore::LVColumnClick);
+    connect(LV->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFHiScore::LVSelectItem);
+}
+
+int TFHiScore::exec()
+{
+    FormShow();
+    return QDialog::exec();
+}
+
+void TFHiScore::Markierung_Loeschen() { FMarkiert = Leerer_Satz(); }
+
+void TFHiScore::FormShow()
+{
+    Bestenliste.Bestenliste_Lesen();
+    Modell->Zeilenzahl_Uebernehmen();
+    Markierung_Zeigen();
+}
+
+void TFHiScore::LVColumnClick(int column)
+{
+    Bestenliste.SortSpalte_Setzen(column);
+    Bestenliste.Sortieren();
+    Modell->Zeilen_Erneuern();
+    Markierung_Zeigen();
+}
+
+void TFHiScore::LVSelectItem(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // Rows that lost the selection first, so that the newly selected row's record is the mark.
+    for (const QItemSelection* auswahl : {&deselected, &selected}) {
+        for (const QModelIndex& zelle : auswahl->indexes()) {
+            const std::size_t zeile = std::size_t(zelle.row());
+            if (zeile < Bestenliste.PunkteListe().size())
+                FMarkiert = Bestenliste.PunkteListe()[zeile];
+        }
+    }
+}
+
+void TFHiScore::Markierung_Zeigen()
+{
+    if (Ist_Leer(FMarkiert))
+        return;
+    const TPunkteListe& liste = Bestenliste.PunkteListe();
+    const int zeilen = std::min(Modell->rowCount(), int(liste.size()));
+    for (int zeile = 0; zeile < zeilen; ++zeile) {
+        if (Gleich(liste[std::size_t(zeile)], FMarkiert)) {
+            LV->selectionModel()->select(Modell->index(zeile, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            return;
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// FHiScore: the high-score table. Every record of the main window's high-score list in three
+// columns; a click on a column header sorts by that column, and the row of the marked record is
+// selected. Shown modally with exec(), which first re-reads the file: an error of the file
+// (TFehler) leaves exec() before the table appears.
+
+#include "Punktedatei.h"
+
+#include <QDialog>
+
+class QItemSelection;
+class QPushButton;
+class QTableView;
+class TBestenliste;
+class TLabel3D;
+class TPunktemodell;
+
+class TFHiScore : public QDialog {
+    Q_OBJECT
+
+public:
+    // The table works on the list and its sort column; both stay the caller's.
+    explicit TFHiScore(TBestenliste& bestenliste, QWidget* parent = nullptr);
+
+    // FormShow, then the modal loop.
+    int exec() override;
+
+    // The record whose row is selected when the table is shown or re-sorted: after a game the
+    // one just stored, otherwise the row the player selected last. Empty at start.
+    const TPunkte& Markiert() const { return FMarkiert; }
+    void SetMarkiert(const TPunkte& punkte) { FMarkiert = punkte; }
+    // Empty name, 0 points, date 0: no row is selected on the next showing.
+    void Markierung_Loeschen();
+
+    TLabel3D* L_Titel;
+    QTableView* LV;
+    QPushButton* B_Schliessen;
+
+    // Re-reads the file into the list, takes its length as the row count, selects the marked row.
+    void FormShow();
+    // Sorts by the column, in its one direction, keeping the marked record selected.
+    void LVColumnClick(int column);
+    // Selects the first row whose record equals the marked one (name exactly, points and date);
+    // the list is not scrolled to it.
+    void Markierung_Zeigen();
+
+private:
+    // A row that becomes or stops being selected: its record becomes the marked one.
+    void LVSelectItem(const QItemSelection& selected, const QItemSelection& deselected);
+    void LV_Einrichten(QWidget* flaeche);
+
+    TBestenliste& Bestenliste;
+    TPunktemodell* Modell;
+    TPunkte FMarkiert;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// What follows the end of a game, once the main window has set Spielende and disabled undo: ask
+// for the player's name, store the result with the current local date and time, and show the
+// high-score table with the new record selected. An empty name stores nothing and shows no table;
+// a name of blanks counts. Errors of the high-score file (TFehler) reach the caller, and the table
+// is then not shown.
+
+#include <cstdint>
+
+class QWidget;
+class TBestenliste;
+class TFHiScore;
+class TFName;
+
+void Spielende_Auswerten(QWidget& hauptfenster, std::uint16_t Gesamt, TBestenliste& bestenliste, TFName& FName,
+                         TFHiScore& FHiScore);

@@ -1,0 +1,37 @@
+#include "Info_U.h"
+
+#include "Dialogteile.h"
+#include "Label3D.h"
+#include "Panel3D.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TFInfo, KnopfGanzImTextpanel)
+{
+    TFInfo dialog;
+    EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(dialog.size(), QSize(370 + 2 * 5 + 2 * Dialogkante, 209 + 2 * 5 + 2 * Dialogkante));
+    EXPECT_TRUE(Panel_Innen(*dialog.P_Text).contains(dialog.B_Schliessen->geometry()));
+    EXPECT_EQ(dialog.P_Text->Text().Count(), 6);
+    EXPECT_FALSE(dialog.I_Logo->pixmap().isNull());
+}
+
+TEST(TFInfo, EscapeUndKnopfSchliessen)
+{
+    TFInfo dialog;
+    for (const bool perEscape : {true, false}) {
+        dialog.show();
+        if (perEscape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            QTest::mouseClick(dialog.B_Schliessen, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible()) << perEscape;
+    }
+}
+
+} // namespace

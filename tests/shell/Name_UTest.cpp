@@ -1,0 +1,62 @@
+#include "Name_U.h"
+
+#include "Modal.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class TSchliessen { Knopf, Enter, Escape, Schliessfeld };
+
+void Schliessen(TFName& dialog, TSchliessen wie)
+{
+    switch (wie) {
+    case TSchliessen::Knopf:
+        QTest::mouseClick(dialog.B_Uebernehmen, Qt::LeftButton);
+        break;
+    case TSchliessen::Enter:
+        QTest::keyClick(dialog.E_Name, Qt::Key_Return);
+        break;
+    case TSchliessen::Escape:
+        QTest::keyClick(dialog.E_Name, Qt::Key_Escape);
+        break;
+    case TSchliessen::Schliessfeld:
+        dialog.close();
+        break;
+    }
+}
+
+TEST(TFName, JederWegSchliesstUndLaesstDenText)
+{
+    const struct {
+        TSchliessen Wie;
+        int Ergebnis;
+    } faelle[] = {{TSchliessen::Knopf, QDialog::Accepted},
+                  {TSchliessen::Enter, QDialog::Accepted},
+                  {TSchliessen::Escape, QDialog::Rejected},
+                  {TSchliessen::Schliessfeld, QDialog::Rejected}};
+    TFName dialog;
+    for (const auto& fall : faelle) {
+        dialog.E_Name->clear();
+        Bei_Modal<TFName>([&](TFName& offen) {
+            QTest::keyClicks(offen.E_Name, "Anna Ähm");
+            Schliessen(offen, fall.Wie);
+        });
+        EXPECT_EQ(dialog.exec(), fall.Ergebnis) << int(fall.Wie);
+        EXPECT_EQ(dialog.E_Name->text(), QString("Anna Ähm")) << int(fall.Wie);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+TEST(TFName, NimmtLangeNamenGanz)
+{
+    TFName dialog;
+    const QString lang(40000, QLatin1Char('x'));
+    dialog.E_Name->setText(lang);
+    EXPECT_EQ(dialog.E_Name->text(), lang);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "ProgInfo_U.h"
+
+#include "Label3D.h"
+#include "Modal.h"
+#include "Panel3D.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TFProgInfo, OhneRahmenAufDerFrueherenClientflaeche)
+{
+    TFProgInfo dialog;
+    EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(dialog.frameGeometry().size(), QSize(567, 247));
+    // Lower right in its panel, inside the panel's bevels.
+    EXPECT_EQ(dialog.B_Close->geometry(), QRect(567 - 88, 247 - 82, 75, 25));
+    EXPECT_TRUE(dialog.P_Text->rect().adjusted(7, 7, -7, -7).contains(dialog.B_Close->geometry()));
+    ASSERT_EQ(dialog.L1->Text().Count(), 8);
+    EXPECT_TRUE(dialog.L1->Text().Strings(6).endsWith(QLatin1String("Stufen ")));
+}
+
+TEST(TFProgInfo, EnterEscapeUndKnopfSchliessen)
+{
+    TFProgInfo dialog;
+    const std::function<void(TFProgInfo&)> wege[] = {
+        [](TFProgInfo& d) { QTest::keyClick(d.B_Close, Qt::Key_Return); },
+        [](TFProgInfo& d) { QTest::keyClick(d.B_Close, Qt::Key_Escape); },
+        [](TFProgInfo& d) { QTest::mouseClick(d.B_Close, Qt::LeftButton); },
+    };
+    for (const auto& weg : wege) {
+        bool gezeigt = false;
+        Bei_Modal<TFProgInfo>([&](TFProgInfo& d) {
+            gezeigt = d.isVisible();
+            weg(d);
+        });
+        dialog.exec();
+        EXPECT_TRUE(gezeigt);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+} // namespace

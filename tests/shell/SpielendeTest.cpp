@@ -1,0 +1,130 @@
+#include "Spielende.h"
+
+#include "Bestenliste.h"
+#include "HiScore_U.h"
+#include "Modal.h"
+#include "Name_U.h"
+#include "OleDatum.h"
+
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// What the table showed while it was open.
+struct TTabellenblick {
+    int Zeilen = 0;
+    QModelIndexList Auswahl;
+    QString Name_Der_Auswahl;
+};
+
+class Spielende : public ::testing::Test {
+protected:
+    QTemporaryDir Ordner;
+    TBestenliste Liste{Ordner.path()};
+    QWidget Haupt;
+    TFName FName;
+    TFHiScore FHiScore{Liste};
+    std::optional<TTabellenblick> Tabelle;
+
+    void SetUp() override { Haupt.setGeometry(50, 40, 891, 607); }
+
+    QString Dateipfad() const { return Ordner.filePath("morvanek.dat"); }
+
+    // Plays the end of a game: the name typed and the dialog closed by `schliessen`; the table,
+    // if it comes, looked at and closed.
+    void Auswerten(const QString& name, std::uint16_t punkte, std::function<void(TFName&)> schliessen)
+    {
+        Bei_Modal<TFName>([=, this](TFName& dialog) {
+            QTest::keyClicks(dialog.E_Name, name);
+            Bei_Modal<TFHiScore>([this](TFHiScore& tabelle) {
+                Tabelle = TTabellenblick{tabelle.LV->model()->rowCount(), tabelle.LV->selectionModel()->selectedRows(), {}};
+                if (!Tabelle->Auswahl.isEmpty())
+                    Tabelle->Name_Der_Auswahl = Tabelle->Auswahl.first().siblingAtColumn(1).data().toString();
+                tabelle.close();
+            }, &FHiScore);
+            schliessen(dialog);
+        });
+        Spielende_Auswerten(Haupt, punkte, Liste, FName, FHiScore);
+    }
+};
+
+const std::function<void(TFName&)> Per_Knopf = [](TFName& d) { QTest::mouseClick(d.B_Uebernehmen, Qt::LeftButton); };
+const std::function<void(TFName&)> Per_Schliessfeld = [](TFName& d) { d.close(); };
+const std::function<void(TFName&)> Per_Escape = [](TFName& d) { QTest::keyClick(d.E_Name, Qt::Key_Escape); };
+
+TEST_F(Spielende, EinNameSpeichertDenSatzUndZeigtIhnMarkiert)
+{
+    const double vorher = OleDatum_Jetzt();
+    Auswerten("Anna", 59685, Per_Knopf);
+    const double nachher = OleDatum_Jetzt();
+
+    QFile datei(Dateipfad());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    ASSERT_EQ(inhalt.size(), 39);
+    EXPECT_EQ(inhalt.left(8), QByteArray("MORVANEK"));
+    EXPECT_EQ(inhalt.mid(8, 21), QByteArray("Anna").leftJustified(21, '\0'));
+    EXPECT_EQ(quint8(inhalt[29]) | quint8(inhalt[30]) << 8, 59685);
+    double datum = 0;
+    std::memcpy(&datum, inhalt.constData() + 31, sizeof datum);
+    EXPECT_GE(datum, vorher);
+    EXPECT_LE(datum, nachher);
+
+    ASSERT_TRUE(Tabelle.has_value());
+    EXPECT_EQ(Tabelle->Zeilen, 1);
+    ASSERT_EQ(Tabelle->Auswahl.size(), 1);
+    EXPECT_EQ(Tabelle->Name_Der_Auswahl, QString("Anna"));
+    EXPECT_EQ(FHiScore.Markiert().Name(), QString());
+    EXPECT_EQ(FHiScore.Markiert().Punkte, 0);
+    EXPECT_EQ(FHiScore.Markiert().Datum, 0.0);
+}
+
+TEST_F(Spielende, LeererNameSpeichertNichtsUndZeigtKeineTabelle)
+{
+    Auswerten("", 1200, Per_Knopf);
+    EXPECT_FALSE(QFile::exists(Dateipfad()));
+    EXPECT_FALSE(Tabelle.has_value());
+}
+
+TEST_F(Spielende, JederSchliessWegZaehltAuchMitLeerzeichen)
+{
+    const struct {
+        const char* Name;
+        const std::function<void(TFName&)>* Schliessen;
+    } faelle[] = {{"Bert", &Per_Schliessfeld}, {"Carla", &Per_Escape}, {"   ", &Per_Knopf}};
+    for (const auto& fall : faelle) {
+        Tabelle.reset();
+        Auswerten(fall.Name, 7, *fall.Schliessen);
+        ASSERT_TRUE(Tabelle.has_value()) << fall.Name;
+        EXPECT_EQ(Tabelle->Name_Der_Auswahl, QString(fall.Name));
+    }
+    EXPECT_EQ(QFile(Dateipfad()).size(), 8 + 3 * 31);
+}
+
+TEST_F(Spielende, DerZweiteAufrufBeginntMitLeeremFeld)
+{
+    Auswerten("Dora", 10, Per_Knopf);
+    Tabelle.reset();
+    // Nothing typed this time: the old text must not be taken again.
+    Auswerten("", 20, Per_Knopf);
+    EXPECT_FALSE(Tabelle.has_value());
+    EXPECT_EQ(QFile(Dateipfad()).size(), 39);
+}
+
+TEST_F(Spielende, LangeNamenWerdenAufDasFeldGekuerzt)
+{
+    Auswerten("Maximilian-Alexander von Hohenberg", 99, Per_Knopf);
+    ASSERT_TRUE(Tabelle.has_value());
+    EXPECT_EQ(Tabelle->Name_Der_Auswahl, QString("Maximilian-Alexander "));
+}
+
+} // namespace
