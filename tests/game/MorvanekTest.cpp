@@ -10,7 +10,9 @@
 #include "Label3D.h"
 #include "Spielbrett.h"
 #include "VeskButton.h"
+#include "Zugleiste.h"
 #include "Zufall.h"
+#include "Programmordner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,13 +31,6 @@ namespace {
 
 constexpr TColor Orange = RGB_Farbe(255, 128, 0);
 
-void Ordner_Kopieren(const QString& von, const QString& nach)
-{
-    QDir().mkpath(nach);
-    for (const QString& datei : QDir(von).entryList(QDir::Files))
-        QFile::copy(von + '/' + datei, nach + '/' + datei);
-}
-
 QPoint Mitte(int spalte, int zeile)
 {
     return {spalte * 32 + 16, zeile * 32 + 16};
@@ -46,8 +41,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Ordner.isValid());
-        for (const char* name : {"Layout", "SET1_Kugeln", "SET2_Edelsteine"})
-            Ordner_Kopieren(QStringLiteral(TAVELIN_RUNTIME_DIR "/") + name, Pfad(name));
+        Laufzeitordner_Kopieren(Ordner.path(), {"Layout", "SET1_Kugeln", "SET2_Edelsteine"});
     }
 
     void TearDown() override
@@ -366,6 +360,32 @@ TEST_F(MorvanekTest, SizeCommandAndSwitch)
     Knopf_Klicken(f.B_Maximize, {6, 6});
     EXPECT_FALSE(f.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
+}
+
+TEST_F(MorvanekTest, TitleStripDragsTheWindowUnlessMaximised)
+{
+    TFMorvanek& f = Normal_Starten();
+    QWidget* leiste = f.Size;
+    auto ziehen = [&](QPoint um) {
+        const QPoint start(300, 10);
+        const QPoint global = leiste->mapToGlobal(start);
+        QMouseEvent druck(QEvent::MouseButtonPress, start, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(leiste, &druck);
+        QMouseEvent zug(QEvent::MouseMove, start + um, global + um, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(leiste, &zug);
+        QMouseEvent los(QEvent::MouseButtonRelease, start + um, global + um, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(leiste, &los);
+    };
+    const QPoint vorher = f.pos();
+    ziehen({30, 20});
+    EXPECT_EQ(f.pos(), vorher + QPoint(30, 20));
+
+    f.B_Maximize->SetDown(true);
+    f.A_FOriginal->trigger();
+    const QPoint maximiert = f.pos();
+    ziehen({30, 20});
+    EXPECT_EQ(f.pos(), maximiert);
 }
 
 TEST(Titel_Links, KeepsItsShareOfTheHeader)

@@ -1,6 +1,8 @@
 // The built program as a whole process: one instance only, and under a real X server a click on
 // the board changes what the screen shows. Each test owns the processes it starts.
 
+#include "Programmordner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,13 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-void Ordner_Kopieren(const QString& von, const QString& nach)
-{
-    QDir().mkpath(nach);
-    for (const QString& datei : QDir(von).entryList(QDir::Files))
-        QFile::copy(von + '/' + datei, nach + '/' + datei);
-}
 
 // Waits up to `ms` milliseconds for the condition, looking every 50 ms.
 template <typename F>
@@ -59,8 +54,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Ordner.isValid() && Laufzeit.isValid());
-        for (const char* name : {"Layout", "SET1_Kugeln", "SET2_Edelsteine"})
-            Ordner_Kopieren(QStringLiteral(TAVELIN_RUNTIME_DIR "/") + name, Ordner.filePath(name));
+        Laufzeitordner_Kopieren(Ordner.path(), {"Layout", "SET1_Kugeln", "SET2_Edelsteine"});
         ASSERT_TRUE(QFile::copy(QStringLiteral(TAVELIN_PROGRAM), Programm()));
         QFile ini(Ordner.filePath("tavelin.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
