@@ -445,6 +445,7 @@ void TFMorvanek::BLeftRightClick(int tag)
     Set = SetNr_Schalten(Set, int(Sets.size()), tag);
     Steine_Laden();
     Spielfeldansicht.Alles_Zeichnen(Spielregeln);
+    Geaendert = QRegion(Spielfeldansicht.Spielfeldbild().rect());
     Spielfeld_Ausgeben();
 }
 
@@ -453,6 +454,7 @@ void TFMorvanek::BLeftRightClick(int tag)
 void TFMorvanek::Stein_Zeichnen(int spalte, int zeile, std::uint8_t code)
 {
     Spielfeldansicht.Stein_Zeichnen(spalte, zeile, code);
+    Geaendert += QRect(spalte * Zellengroesse, zeile * Zellengroesse, Zellengroesse, Zellengroesse);
 }
 
 void TFMorvanek::Anzeige_Aktualisieren()
@@ -488,7 +490,8 @@ void TFMorvanek::Neues_Spielfeld()
 
 void TFMorvanek::Spielfeld_Ausgeben()
 {
-    PB->update();
+    PB->Bereich_Aktualisieren(Geaendert);
+    Geaendert = QRegion();
 }
 
 void TFMorvanek::Image1MouseUp(Qt::MouseButton button, QPoint punkt)

@@ -14,6 +14,7 @@
 #include "Steinsaetze.h"
 #include "Tastenpuffer.h"
 
+#include <QRegion>
 #include <QStringList>
 #include <QWidget>
 
@@ -75,7 +76,7 @@ public:
     void Spiel_Beenden();
     // The end of a game: clicks on the board do nothing until the next new board.
     void Spiel_Auswerten();
-    // Shows the board image on PB.
+    // Shows the board image on PB: the part whose cells were drawn since the last time.
     void Spielfeld_Ausgeben();
 
     const TSpielregeln& Regeln() const { return Spielregeln; }
@@ -184,5 +185,7 @@ private:
     QStringList Sets;
     int Set = 0;
     bool Ende = false;
+    // The cells drawn into the board image since it was last shown, in image pixels.
+    QRegion Geaendert;
     std::vector<TUntenAnker> UntenAnker;
 };

@@ -2,6 +2,7 @@
 // The paint box PB: shows the board view's picture stretched over its whole area and reports
 // mouse releases and pointer moves in its own pixels. It holds no game state.
 
+#include <QRegion>
 #include <QWidget>
 
 class TSpielfeldansicht;
@@ -11,6 +12,10 @@ class TSpielbrett : public QWidget {
 
 public:
     TSpielbrett(const TSpielfeldansicht& Ansicht, QWidget* parent);
+
+    // Asks for a repaint of the parts of the paint box that show the given region of the board
+    // image, with a pixel to spare for the rounding of the stretch.
+    void Bereich_Aktualisieren(const QRegion& Bildbereich);
 
 signals:
     void MouseUp(Qt::MouseButton Button, QPoint Punkt);
