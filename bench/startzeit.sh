@@ -9,14 +9,15 @@ runs=${1:-20}
 program=build/release/bin/tavelin
 [ -x "$program" ] || { echo "build the release first: $program is missing" >&2; exit 1; }
 
-display=":$((170 + $$ % 50))"
+number=$((170 + $$ % 50))
+display=":$number"
 runtime=$(mktemp -d)
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"; }
 trap cleanup EXIT
 export DISPLAY=$display XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
-until xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
+until [ -S "/tmp/.X11-unix/X$number" ] && xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
 
 # Waits until a window named Tavelin exists, polling every millisecond.
 wait_for_window() {

@@ -246,6 +246,11 @@ void TFMorvanek::Farbzaehler_Anlegen()
         Unten_Verankern(z.Bild, {z.BildOrt, QSize(16, 16)});
         z.Label = Zahl({z.LabelOrt, QSize(40, 16)}, 13, true);
     }
+    Pfeile_Anlegen();
+}
+
+void TFMorvanek::Pfeile_Anlegen()
+{
     BLeft = new TVeskButton(PLinks);
     BRight = new TVeskButton(PLinks);
     const QChar hand[] = {QChar(0x261C), QChar(0x261E)};

@@ -156,6 +156,8 @@ private:
     void Befehlsknoepfe_Anlegen();
     void Summen_Anlegen();
     void Farbzaehler_Anlegen();
+    // The stone-set arrows; their captions are the pointing hands of the symbol font.
+    void Pfeile_Anlegen();
     void Menue_Anlegen();
     TVeskButton* Befehlsknopf(int y, QAction* Aktion);
     TVeskButton* Titelknopf();
