@@ -12,7 +12,8 @@ program=build/release/bin/tavelin
 number=$((170 + $$ % 50))
 display=":$number"
 runtime=$(mktemp -d)
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp &
+# -noreset: the server must not restart each time its last client (the measured program) ends.
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"; }
 trap cleanup EXIT

@@ -129,7 +129,7 @@ protected:
 TEST_F(XvfbTest, ClickOnAStoneChangesTheBoardOnTheScreen)
 {
     const QString sockel = "/tmp/.X11-unix/X" + Anzeige.mid(1);
-    TKindprozess x("Xvfb", {Anzeige, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, Umgebung_X);
+    TKindprozess x("Xvfb", {Anzeige, "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"}, Umgebung_X);
     ASSERT_TRUE(Warten_Bis([&] { return QFile::exists(sockel); }, 10000));
     TKindprozess spiel(Programm(), {}, Umgebung_X);
     ASSERT_TRUE(Warten_Bis([&] { return !Werkzeug("xdotool", {"search", "--name", "Tavelin"}).isEmpty(); }, 20000));
