@@ -3,7 +3,6 @@
 #include "ProgBar.h"
 #include "VeskButton.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -50,13 +49,3 @@ void ProgBar_Bild(benchmark::State& state)
 BENCHMARK(ProgBar_Bild)->Arg(0)->Arg(1)->ArgName("smooth");
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,10 +2,8 @@
 // every paint, which is accepted for short captions and watched here.
 
 #include "Label3D.h"
-#include "Schriften.h"
 #include "TextZeichnen.h"
 
-#include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -50,14 +48,3 @@ BENCHMARK_CAPTURE(Label_Malen, fest, false)->Arg(41)->Arg(200);
 BENCHMARK_CAPTURE(Label_Malen, skaliert, true)->Arg(41)->Arg(200);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Schriften_Einrichten();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

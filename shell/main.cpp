@@ -1,8 +1,32 @@
-// Program entry. The main window is not built yet: say so instead of showing an empty window.
-#include <cstdio>
+// Program entry: one instance per user, then the windows, the loading behind the splash screen
+// and the message loop until the main window closes.
+#include "Anwendung.h"
+#include "EmbeddedAssets.h"
+#include "Einzelinstanz.h"
+#include "Programm.h"
+#include "Schriften.h"
 
-int main()
+#include <QIcon>
+
+int main(int argc, char** argv)
 {
-    std::puts("Tavelin is built, but not yet playable: the main window comes with a later change.");
-    return 0;
+    // A second start ends at once, without a window or a message.
+    const TEinzelinstanz instanz(QStringLiteral("Tavelin"));
+    if (instanz.Andere_Instanz())
+        return 0;
+
+    TAnwendung anwendung(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavelin"));
+    QGuiApplication::setWindowIcon(QIcon(embeddedPicturePath(EmbeddedPicture::Icon)));
+    Schriften_Einrichten();
+
+    TProgramm programm(QCoreApplication::applicationDirPath());
+    try {
+        programm.Starten();
+    } catch (const TFehler& fehler) {
+        // During start-up an error ends the program after its box.
+        TAnwendung::Fehler_Zeigen(fehler);
+        return 1;
+    }
+    return anwendung.exec();
 }

@@ -1,0 +1,102 @@
+// From the mouse release on a stone to the board's pixels in the window: the release event goes
+// through the main window's click handling, then the paint box repaints at once. At the normal
+// board size (736 × 480) and stretched (1766 × 953); a new highlight, and the removal of a group.
+#include "Morvanek_U.h"
+
+#include "Spielbrett.h"
+#include "Zufall.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// A shown main window with the generated skin and first stone set, its board at the given size.
+class TBrettfenster {
+public:
+    TBrettfenster(int breite, int hoehe)
+    {
+        for (const char* name : {"Layout", "SET1_Kugeln"}) {
+            const QString ziel = Ordner.filePath(name);
+            QDir().mkpath(ziel);
+            const QString quelle = QStringLiteral(TAVELIN_RUNTIME_DIR "/") + name;
+            for (const QString& datei : QDir(quelle).entryList(QDir::Files))
+                QFile::copy(quelle + '/' + datei, ziel + '/' + datei);
+        }
+        Fenster = std::make_unique<TFMorvanek>(Ordner.path());
+        Fenster->Layout_Laden();
+        Fenster->Steine_Laden();
+        Fenster->resize(breite + 154 + 2 * Randbreite, hoehe + 127 + 2 * Randbreite);
+        Fenster->show();
+        QCoreApplication::processEvents();
+    }
+
+    void Neu(int farben)
+    {
+        TSpielregeln::Farbanzahl = std::uint8_t(farben);
+        Zufall().Setzen(4711);
+        Fenster->Neues_Spielfeld();
+        TSpielregeln::Farbanzahl = 5;
+    }
+
+    // The release of the left button over the cell, then the paint of the update it asked for.
+    void Klick(int spalte, int zeile)
+    {
+        TSpielbrett* pb = Fenster->PB;
+        const QPointF punkt((spalte + 0.5) * pb->width() / Spaltenanzahl, (zeile + 0.5) * pb->height() / Zeilenanzahl);
+        QMouseEvent los(QEvent::MouseButtonRelease, punkt, pb->mapToGlobal(punkt), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(pb, &los);
+        QCoreApplication::sendPostedEvents(Fenster.get(), QEvent::UpdateRequest);
+    }
+
+    // Two cells of groups in different places of the board.
+    std::pair<TZelle, TZelle> Zwei_Gruppen() const
+    {
+        std::vector<TZelle> zellen;
+        for (int s = 0; s < Spaltenanzahl; ++s)
+            for (int z = 0; z < Zeilenanzahl; ++z)
+                if (Fenster->Regeln().Hat_Gleichen_Nachbarn(s, z))
+                    zellen.push_back({s, z});
+        return {zellen.front(), zellen.back()};
+    }
+
+    QTemporaryDir Ordner;
+    std::unique_ptr<TFMorvanek> Fenster;
+};
+
+void BM_Klick_Markieren(benchmark::State& state)
+{
+    TBrettfenster f(int(state.range(0)), int(state.range(1)));
+    f.Neu(5);
+    const auto [a, b] = f.Zwei_Gruppen();
+    bool erste = true;
+    for (auto _ : state) {
+        const TZelle& z = erste ? a : b;
+        f.Klick(z.Spalte, z.Zeile);
+        erste = !erste;
+    }
+}
+BENCHMARK(BM_Klick_Markieren)->Args({736, 480})->Args({1766, 953})->Unit(benchmark::kMicrosecond);
+
+// The largest group there is: a board of one colour, all 345 stones removed at once.
+void BM_Klick_Entfernen(benchmark::State& state)
+{
+    TBrettfenster f(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Neu(1);
+        f.Klick(11, 7);
+        state.ResumeTiming();
+        f.Klick(11, 7);
+    }
+}
+BENCHMARK(BM_Klick_Entfernen)->Args({736, 480})->Args({1766, 953})->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Start-up of the whole program under Xvfb: the time from the start of the process until its main
+# window exists on the X server, and the peak memory of a run. Uses the release build.
+#   bench/startzeit.sh [runs]     (default 20 runs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-20}
+program=build/release/bin/tavelin
+[ -x "$program" ] || { echo "build the release first: $program is missing" >&2; exit 1; }
+
+number=$((170 + $$ % 50))
+display=":$number"
+runtime=$(mktemp -d)
+# -noreset: the server must not restart each time its last client (the measured program) ends.
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset &
+xvfb=$!
+cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"; }
+trap cleanup EXIT
+export DISPLAY=$display XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
+until [ -S "/tmp/.X11-unix/X$number" ] && xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
+
+# Waits until a window named Tavelin exists, polling every millisecond.
+wait_for_window() {
+  until xdotool search --name '^Tavelin$' >/dev/null 2>&1; do sleep 0.001; done
+}
+
+times=()
+for ((i = 0; i < runs; i++)); do
+  start=$(date +%s%N)
+  "$program" &
+  pid=$!
+  wait_for_window
+  end=$(date +%s%N)
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  times+=($(((end - start) / 1000)))
+done
+
+sorted=($(printf '%s\n' "${times[@]}" | sort -n))
+echo "start to window shown, $runs runs: min $((sorted[0] / 1000)) ms," \
+     "median $((sorted[runs / 2] / 1000)) ms, max $((sorted[runs - 1] / 1000)) ms"
+
+# Peak memory of one run that has shown its window.
+log=$(mktemp)
+/usr/bin/time -v "$program" 2>"$log" &
+timer=$!
+wait_for_window
+sleep 0.5
+kill "$(pgrep -P "$timer")"
+wait "$timer" 2>/dev/null || true
+echo "peak memory (maximum resident set size): $(awk '/Maximum resident/ {print $NF}' "$log") kB"
+rm -f "$log"

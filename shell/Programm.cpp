@@ -1,0 +1,52 @@
+#include "Programm.h"
+
+#include "Dialogplatz.h"
+#include "HiScore_U.h"
+#include "Info_U.h"
+#include "Morvanek_U.h"
+#include "Name_U.h"
+#include "ProgInfo_U.h"
+#include "Spielende.h"
+#include "Splash_U.h"
+
+#include <QAction>
+
+TProgramm::TProgramm(const QString& Programmordner) : Ordner(Programmordner) {}
+
+TProgramm::~TProgramm() = default;
+
+void TProgramm::Starten()
+{
+    FSplash = std::make_unique<TFSplash>();
+    FSplash->Anzeigen();
+    FMorvanek = std::make_unique<TFMorvanek>(Ordner);
+    FName = std::make_unique<TFName>();
+    FHiScore = std::make_unique<TFHiScore>(FMorvanek->Bestenliste());
+    FProgInfo = std::make_unique<TFProgInfo>();
+    FInfo = std::make_unique<TFInfo>();
+    Befehle_Verbinden();
+
+    FMorvanek->Einstellungen_Lesen();
+    FMorvanek->Layout_Laden(FSplash->Fortschritt());
+    FMorvanek->Steine_Laden(FSplash->Fortschritt());
+    FMorvanek->Neues_Spielfeld();
+    FMorvanek->show();
+    FSplash->Verbergen();
+}
+
+void TProgramm::Zeigen(QDialog& dialog)
+{
+    Dialog_Zentrieren(dialog, *FMorvanek);
+    dialog.exec();
+}
+
+void TProgramm::Befehle_Verbinden()
+{
+    TFMorvanek* haupt = FMorvanek.get();
+    QObject::connect(haupt->A_BListe, &QAction::triggered, haupt, [this] { Zeigen(*FHiScore); });
+    QObject::connect(haupt->A_PHinweise, &QAction::triggered, haupt, [this] { Zeigen(*FProgInfo); });
+    QObject::connect(haupt->A_Info, &QAction::triggered, haupt, [this] { Zeigen(*FInfo); });
+    QObject::connect(haupt, &TFMorvanek::Spiel_Beendet, haupt, [this](quint16 gesamt) {
+        Spielende_Auswerten(*FMorvanek, gesamt, FMorvanek->Bestenliste(), *FName, *FHiScore);
+    });
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The program's windows and their start: the splash screen first, then the main window and the
+// four dialogs in this order, the commands that open the dialogs, settings, skin, stones and the
+// first board, the main window shown and the splash screen hidden. All windows live until the
+// program ends.
+
+#include <QString>
+
+#include <memory>
+
+class QDialog;
+class TFHiScore;
+class TFInfo;
+class TFMorvanek;
+class TFName;
+class TFProgInfo;
+class TFSplash;
+
+class TProgramm {
+public:
+    // The program folder holds the skin, the stone sets and the two data files.
+    explicit TProgramm(const QString& Programmordner);
+    ~TProgramm();
+
+    // Steps 2 to 10 of the start. An error raised here is the caller's: it ends the program.
+    void Starten();
+
+    // Destroyed in reverse order: the dialogs before the main window, whose high-score list the
+    // table works on.
+    std::unique_ptr<TFSplash> FSplash;
+    std::unique_ptr<TFMorvanek> FMorvanek;
+    std::unique_ptr<TFName> FName;
+    std::unique_ptr<TFHiScore> FHiScore;
+    std::unique_ptr<TFProgInfo> FProgInfo;
+    std::unique_ptr<TFInfo> FInfo;
+
+private:
+    void Befehle_Verbinden();
+    void Zeigen(QDialog& dialog);
+
+    QString Ordner;
+};

@@ -1,0 +1,440 @@
+// The main window with real Qt events: clicks on the board, keys, the menu, the skin, the
+// settings at start and at the end, in a program folder of its own with the generated pictures.
+
+#include "Morvanek_U.h"
+
+#include "Bild_Laden.h"
+#include "Bildfeld.h"
+#include "Einstellungen.h"
+#include "Fehler.h"
+#include "Label3D.h"
+#include "Spielbrett.h"
+#include "VeskButton.h"
+#include "Zugleiste.h"
+#include "Zufall.h"
+#include "Programmordner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr TColor Orange = RGB_Farbe(255, 128, 0);
+
+QPoint Mitte(int spalte, int zeile)
+{
+    return {spalte * 32 + 16, zeile * 32 + 16};
+}
+
+class MorvanekTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Ordner.isValid());
+        Laufzeitordner_Kopieren(Ordner.path(), {"Layout", "SET1_Kugeln", "SET2_Edelsteine"});
+    }
+
+    void TearDown() override
+    {
+        TSpielregeln::Farbanzahl = 5;
+        TCustomVeskButton::SetZeigerQuelle({});
+    }
+
+    QString Pfad(const char* name) const { return Ordner.filePath(QString::fromUtf8(name)); }
+
+    void Einstellungen_Schreiben(const QByteArray& text) const
+    {
+        QFile datei(Pfad("tavelin.ini"));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(text);
+    }
+
+    // The start-up sequence of the program, with a fixed seed for the first board.
+    TFMorvanek& Starten()
+    {
+        Fenster = std::make_unique<TFMorvanek>(Ordner.path());
+        Fenster->Einstellungen_Lesen();
+        Fenster->Layout_Laden();
+        Fenster->Steine_Laden();
+        Zufall().Setzen(20261216);
+        Fenster->Neues_Spielfeld();
+        Fenster->show();
+        return *Fenster;
+    }
+
+    // At the normal size: the board is 736 × 480 and a cell is 32 × 32.
+    TFMorvanek& Normal_Starten()
+    {
+        Einstellungen_Schreiben("[Size]\nFull=0\n");
+        return Starten();
+    }
+
+    void Aktiv_Zeigen()
+    {
+        Fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Fenster.get()));
+    }
+
+    // The skinned buttons ask where the pointer is: it is put on the button for the click.
+    void Knopf_Klicken(TVeskButton* knopf, QPoint punkt)
+    {
+        const QPoint zeiger = knopf->mapToGlobal(punkt);
+        TCustomVeskButton::SetZeigerQuelle([zeiger] { return zeiger; });
+        QMouseEvent bewegung(QEvent::MouseMove, punkt, zeiger, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(knopf, &bewegung);
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, punkt);
+    }
+
+    void Klicken(QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton)
+    {
+        QTest::mouseClick(Fenster->PB, knopf, {}, punkt);
+    }
+
+    // A stone of a group whose left neighbour has another colour, searched in one column.
+    std::optional<TZelle> Gruppenstein(int spalte) const
+    {
+        const TSpielregeln& r = Fenster->Regeln();
+        for (int zeile = 0; zeile < Zeilenanzahl; ++zeile)
+            if (r.Hat_Gleichen_Nachbarn(spalte, zeile) && r.Code(spalte - 1, zeile) != r.Code(spalte, zeile))
+                return TZelle{spalte, zeile};
+        return std::nullopt;
+    }
+
+    int Markierte() const
+    {
+        int n = 0;
+        for (const auto& spalte : Fenster->Regeln().Spielstand().Feld)
+            for (std::uint8_t code : spalte)
+                n += Ist_Markiert(code);
+        return n;
+    }
+
+    QTemporaryDir Ordner;
+    std::unique_ptr<TFMorvanek> Fenster;
+};
+
+TEST_F(MorvanekTest, ClicksSelectRemoveAndLeaveAnEmptyCellAlone)
+{
+    TFMorvanek& f = Normal_Starten();
+    const TZelle z = *Gruppenstein(5);
+    EXPECT_EQ(f.L_Auswahl->Caption(), "0");
+    EXPECT_FALSE(f.B_Rueck->isEnabled());
+
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    const int gruppe = Markierte();
+    ASSERT_GE(gruppe, 2);
+    const int punkte = gruppe * (gruppe + 1) / 2;
+    EXPECT_EQ(f.L_Auswahl->Caption(), QString::number(punkte));
+    EXPECT_EQ(f.L_Gesamt->Caption(), "0");
+    EXPECT_EQ(f.L_Neu->Caption(), QString::number(punkte));
+
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    EXPECT_EQ(Markierte(), 0);
+    EXPECT_EQ(f.Regeln().Spielstand().Gesamt, punkte);
+    EXPECT_EQ(f.L_Gesamt->Caption(), QString::number(punkte));
+    EXPECT_EQ(f.L_Auswahl->Caption(), "0");
+    EXPECT_TRUE(f.B_Rueck->isEnabled());
+    int summe = 0;
+    for (TLabel3D* l : {f.L_Blau, f.L_Gelb, f.L_Gruen, f.L_Lila, f.L_Rot})
+        summe += l->Caption().toInt();
+    EXPECT_EQ(summe, Spaltenanzahl * Zeilenanzahl - gruppe);
+
+    // The removal left the top cell of its column empty; a click there keeps a new highlight.
+    ASSERT_EQ(f.Regeln().Code(z.Spalte, 0), Leer);
+    const TZelle andere = *Gruppenstein(15);
+    Klicken(Mitte(andere.Spalte, andere.Zeile));
+    const auto vorher = f.Regeln().Spielstand();
+    Klicken(Mitte(z.Spalte, 0));
+    EXPECT_EQ(f.Regeln().Spielstand(), vorher);
+    EXPECT_GT(Markierte(), 0);
+}
+
+TEST_F(MorvanekTest, CtrlZTakesTheRemovalBack)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    const auto gegeben = f.Regeln().Spielstand();
+    const TZelle z = *Gruppenstein(8);
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    ASSERT_NE(f.Regeln().Spielstand(), gegeben);
+
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Regeln().Spielstand(), gegeben);
+    EXPECT_EQ(f.L_Gesamt->Caption(), "0");
+    EXPECT_FALSE(f.A_Rueck->isEnabled());
+    EXPECT_FALSE(f.B_Rueck->isEnabled());
+    // Disabled, the shortcut does nothing.
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Regeln().Spielstand(), gegeben);
+}
+
+TEST_F(MorvanekTest, RightButtonOpensTheMenuAndNeverSelects)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    const TZelle z = *Gruppenstein(3);
+    Klicken(Mitte(z.Spalte, z.Zeile), Qt::RightButton);
+    EXPECT_TRUE(f.M_Rigth->isVisible());
+    EXPECT_EQ(Markierte(), 0);
+    f.M_Rigth->close();
+
+    QStringList eintraege;
+    for (QAction* a : f.M_Rigth->actions())
+        eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(eintraege, QStringList({"&neues Spielfeld", "-", "&Rückgängig", "-", "&Bestenliste", "-", "&Hilfe",
+                                      "-", "&Beenden"}));
+    QStringList hilfe;
+    for (QAction* a : f.M_Hilfe->actions())
+        hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(hilfe, QStringList({"&Programmhinweise", "-", "&Info"}));
+}
+
+TEST_F(MorvanekTest, HiddenCodeSetsTheColoursOfTheNextBoard)
+{
+    const struct {
+        const char* Getippt;
+        int Farben;
+    } faelle[] = {{"plomb3", 3}, {"xxplomb2", 2}, {"plombx3", 5}, {"plomb7", 5}, {"plom3", 5}};
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    for (const auto& fall : faelle) {
+        TSpielregeln::Farbanzahl = 5;
+        for (const char* c = fall.Getippt; *c; ++c)
+            QTest::keyClick(f.windowHandle(), *c);
+        EXPECT_EQ(TSpielregeln::Farbanzahl, fall.Farben) << fall.Getippt;
+    }
+    TSpielregeln::Farbanzahl = 5;
+    for (char c : std::string("plomb2"))
+        QTest::keyClick(f.windowHandle(), c);
+    // The board in play keeps its colours until the next new board.
+    EXPECT_NE(f.L_Rot->Caption(), "0");
+    QTest::keyClick(f.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_NE(f.L_Blau->Caption(), "0");
+    for (TLabel3D* l : {f.L_Gruen, f.L_Lila, f.L_Rot})
+        EXPECT_EQ(l->Caption(), "0");
+}
+
+TEST_F(MorvanekTest, OneColourBoardEndsAfterItsOnlyRemoval)
+{
+    TFMorvanek& f = Normal_Starten();
+    TSpielregeln::Farbanzahl = 1;
+    f.A_NSpiel->trigger();
+    Klicken(Mitte(0, 0));
+    EXPECT_EQ(f.L_Auswahl->Caption(), "59685"); // 345 stones: 345 × 346 / 2
+    Klicken(Mitte(0, 0));
+    EXPECT_TRUE(f.Spielende());
+    EXPECT_FALSE(f.A_Rueck->isEnabled());
+    EXPECT_EQ(f.L_Gesamt->Caption(), "59685");
+
+    f.A_NSpiel->trigger();
+    EXPECT_FALSE(f.Spielende());
+    EXPECT_EQ(f.L_Gesamt->Caption(), "0");
+}
+
+TEST_F(MorvanekTest, ClicksMapToCellsByTheRoundedCellWidth)
+{
+    // Point x at the left edge of the cell that the rounded width gives; -1: off the board.
+    const struct {
+        int Breite;
+        int X;
+        int Spalte;
+    } faelle[] = {{736, 22 * 32, 22}, {740, 737, -1}, {1000, 22 * 43, 22}, {1012, 21 * 44, 21}};
+    TFMorvanek& f = Normal_Starten();
+    for (const auto& fall : faelle) {
+        f.resize(fall.Breite + 154 + 2 * Randbreite, f.height());
+        ASSERT_EQ(f.PB->width(), fall.Breite);
+        f.A_NSpiel->trigger();
+        const int spalte = fall.Spalte < 0 ? 22 : fall.Spalte;
+        const std::optional<TZelle> z = Gruppenstein(spalte);
+        ASSERT_TRUE(z) << fall.Breite;
+        Klicken({fall.X, z->Zeile * 32 + 1});
+        if (fall.Spalte < 0)
+            EXPECT_EQ(Markierte(), 0) << fall.Breite;
+        else
+            EXPECT_TRUE(Ist_Markiert(f.Regeln().Code(z->Spalte, z->Zeile))) << fall.Breite;
+    }
+}
+
+TEST_F(MorvanekTest, PointerIsTheHandOverAGroupOnly)
+{
+    TFMorvanek& f = Normal_Starten();
+    const TSpielregeln& r = f.Regeln();
+    for (int zeile = 0; zeile < Zeilenanzahl; ++zeile) {
+        QTest::mouseMove(f.PB, Mitte(4, zeile));
+        const auto erwartet = r.Hat_Gleichen_Nachbarn(4, zeile) ? Qt::PointingHandCursor : Qt::ArrowCursor;
+        EXPECT_EQ(f.PB->cursor().shape(), erwartet) << zeile;
+    }
+}
+
+TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    const TZelle z = *Gruppenstein(10);
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    const std::uint8_t code = f.Regeln().Code(z.Spalte, z.Zeile);
+    ASSERT_TRUE(Ist_Markiert(code));
+
+    Knopf_Klicken(f.BRight, {5, 5});
+    EXPECT_EQ(f.SetNr(), 1);
+    EXPECT_EQ(f.Regeln().Code(z.Spalte, z.Zeile), code);
+    const QImage stein = Bild_Laden(Pfad("SET2_Edelsteine") + "/Steine" + QString::number(code));
+    EXPECT_EQ(f.Ansicht().Spielfeldbild().copy(z.Spalte * 32, z.Zeile * 32, 32, 32), stein.copy(0, 0, 32, 32));
+
+    Knopf_Klicken(f.BLeft, {5, 5});
+    Knopf_Klicken(f.BLeft, {5, 5});
+    EXPECT_EQ(f.SetNr(), 1); // two sets: left from 0 wraps round to the last
+}
+
+TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys)
+{
+    TFMorvanek& f = Starten();
+    EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(f.B_Maximize->Down());
+    EXPECT_EQ(f.SetNr(), 0);
+    EXPECT_EQ(f.L_Blau->FontColor(), Orange);
+    EXPECT_EQ(f.L_Neu->TextStyle(), TTextStyle::taNone);
+    EXPECT_EQ(f.Titel->FontColor(), clBlack);
+    EXPECT_EQ(f.Titel->TextStyle(), TTextStyle::taShadow);
+    EXPECT_EQ(f.B_Spiel->FontColor(), clBlack);
+    EXPECT_EQ(f.B_Spiel->TextMarkiertColor(), RGB_Farbe(0, 255, 255));
+    EXPECT_EQ(f.BLeft->TextStyle(), TTextStyle::taShadow);
+    EXPECT_EQ(f.B_Rueck->Caption(), "&Rückgängig");
+    EXPECT_EQ(f.B_Rueck->toolTip(), "letzten Züge wiederherstellen (Strg + Z)");
+    EXPECT_EQ(f.Ansicht().Spielfeldbild().size(), QSize(736, 480));
+
+    f.move(12, 34);
+    Fenster.reset();
+    QFile datei(Pfad("tavelin.ini"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(datei.readAll());
+    EXPECT_THAT(text.toStdString(), ::testing::AllOf(::testing::HasSubstr("[Size]"), ::testing::HasSubstr("[Sets]"),
+                                                     ::testing::HasSubstr("Full=1"), ::testing::HasSubstr("Left=12"),
+                                                     ::testing::HasSubstr("Top=34"), ::testing::HasSubstr("SetNr=0")));
+}
+
+TEST_F(MorvanekTest, StoredPositionAndNormalSizeAndColours)
+{
+    Einstellungen_Schreiben("[Size]\nFull=0\nLeft=100\nTop=50\n[Sets]\nSetNr=1\n"
+                            "[Colors]\nLabelTextColor=0000ff\nBackgroundColor=102030\n"
+                            "[Shadows]\nSummen=1\nButtons=0\n[Caption]\nShowButtonCaption=0\n");
+    TFMorvanek& f = Starten();
+    EXPECT_FALSE(f.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(f.pos(), QPoint(100, 50));
+    EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
+    EXPECT_EQ(f.PB->size(), QSize(736, 480));
+    EXPECT_EQ(f.SetNr(), 1);
+    EXPECT_EQ(f.L_Rot->FontColor(), clBlue);
+    EXPECT_EQ(f.Label3D1->TextStyle(), TTextStyle::taShadow);
+    EXPECT_EQ(f.Titel->FontColor(), clBlack); // the title is never recoloured
+    EXPECT_FALSE(f.BRight->TextShow());
+    EXPECT_EQ(f.B_Ende->TextStyle(), TTextStyle::taNone);
+    // Side-panel controls keep their distance from the bottom: designed for 452, shown at 480.
+    EXPECT_EQ(f.L_Gesamt->geometry(), QRect(45, 222 + 28, 100, 41));
+    EXPECT_EQ(f.B_Hinweis->geometry(), QRect(0, 150, 154, 30));
+    EXPECT_EQ(f.Titel->x() + Randbreite, Titel_Links(f.width()));
+}
+
+TEST_F(MorvanekTest, SizeCommandAndSwitch)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    f.resize(1200, 800);
+    f.A_FOriginal->trigger();
+    EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
+
+    Knopf_Klicken(f.B_Maximize, {6, 6});
+    EXPECT_TRUE(f.B_Maximize->Down());
+    EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+    Knopf_Klicken(f.B_Maximize, {6, 6});
+    EXPECT_FALSE(f.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
+}
+
+TEST_F(MorvanekTest, TitleStripDragsTheWindowUnlessMaximised)
+{
+    TFMorvanek& f = Normal_Starten();
+    QWidget* leiste = f.Size;
+    auto ziehen = [&](QPoint um) {
+        const QPoint start(300, 10);
+        const QPoint global = leiste->mapToGlobal(start);
+        QMouseEvent druck(QEvent::MouseButtonPress, start, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(leiste, &druck);
+        QMouseEvent zug(QEvent::MouseMove, start + um, global + um, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(leiste, &zug);
+        QMouseEvent los(QEvent::MouseButtonRelease, start + um, global + um, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(leiste, &los);
+    };
+    const QPoint vorher = f.pos();
+    ziehen({30, 20});
+    EXPECT_EQ(f.pos(), vorher + QPoint(30, 20));
+
+    f.B_Maximize->SetDown(true);
+    f.A_FOriginal->trigger();
+    const QPoint maximiert = f.pos();
+    ziehen({30, 20});
+    EXPECT_EQ(f.pos(), maximiert);
+}
+
+TEST(Titel_Links, KeepsItsShareOfTheHeader)
+{
+    EXPECT_EQ(Titel_Links(890), 386);
+    EXPECT_EQ(Titel_Links(892), 387);
+    EXPECT_EQ(Titel_Links(1920), 815);
+}
+
+TEST_F(MorvanekTest, SkinLoadingReportsItsProgress)
+{
+    Fenster = std::make_unique<TFMorvanek>(Ordner.path());
+    std::vector<int> positionen;
+    Fenster->Layout_Laden([&](int p) { positionen.push_back(p); });
+    std::vector<int> erwartet = {1, 2, 3, 4, 5, 6, 6, 7, 8, 6, 7, 8, 6, 7, 8};
+    for (int p = 9; p <= 36; ++p)
+        erwartet.push_back(p);
+    EXPECT_EQ(positionen, erwartet);
+    EXPECT_FALSE(Fenster->I_Kopf->Picture().isNull());
+    EXPECT_FALSE(Fenster->B_Info->ButtGedrueckt().isNull());
+    EXPECT_FALSE(Fenster->B_Close->ButtMaske().isNull());
+}
+
+TEST_F(MorvanekTest, EmptyLayoutFolderGivesAPlainWindow)
+{
+    QDir(Pfad("Layout")).removeRecursively();
+    QDir().mkpath(Pfad("Layout"));
+    TFMorvanek& f = Normal_Starten();
+    EXPECT_TRUE(f.I_Kopf->Picture().isNull());
+    EXPECT_TRUE(f.I_Links->Picture().isNull());
+    EXPECT_TRUE(f.B_Spiel->ButtNormal().isNull());
+    EXPECT_TRUE(f.B_Minimize->ButtMaske().isNull());
+    const QImage bild = f.grab().toImage();
+    EXPECT_EQ(bild.size(), QSize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite));
+}
+
+TEST_F(MorvanekTest, UnreadableSkinFileRaises)
+{
+    QFile datei(Pfad("Layout") + "/Fuss.bmp");
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write("kein Bild");
+    datei.close();
+    Fenster = std::make_unique<TFMorvanek>(Ordner.path());
+    try {
+        Fenster->Layout_Laden();
+        FAIL() << "no error";
+    } catch (const TFehler& fehler) {
+        EXPECT_EQ(fehler.Text(), "Bitmap ist ungültig");
+    }
+}
+
+} // namespace

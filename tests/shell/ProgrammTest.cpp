@@ -1,0 +1,120 @@
+// The whole program in one process: the start behind the splash screen, a game played to its end
+// with the hidden code, the name entry, the stored record and the table; F1 and Ctrl+I.
+#include "Programm.h"
+
+#include "Dialogplatz.h"
+#include "HiScore_U.h"
+#include "Modal.h"
+#include "Morvanek_U.h"
+#include "Name_U.h"
+#include "ProgBar.h"
+#include "Programmordner.h"
+#include "Spielbrett.h"
+#include "Splash_U.h"
+#include "Spielregeln.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+
+namespace {
+
+class ProgrammTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Ordner.isValid());
+        Laufzeitordner_Kopieren(Ordner.path(), {"Layout", "SET1_Kugeln"});
+        QFile ini(Ordner.filePath("tavelin.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Size]\nFull=0\nLeft=40\nTop=30\n");
+        ini.close();
+        Programm.Starten();
+        Programm.FMorvanek->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Programm.FMorvanek.get()));
+    }
+    void TearDown() override { TSpielregeln::Farbanzahl = 5; }
+
+    void Tippen(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(Programm.FMorvanek->windowHandle(), *c);
+    }
+
+    QTemporaryDir Ordner;
+    TProgramm Programm{Ordner.path()};
+};
+
+TEST_F(ProgrammTest, StartShowsTheDealtBoardAndHidesTheFullSplashBar)
+{
+    EXPECT_TRUE(Programm.FMorvanek->isVisible());
+    EXPECT_FALSE(Programm.FSplash->isVisible());
+    EXPECT_EQ(Programm.FSplash->PB->Position(), 46);
+    EXPECT_NE(Programm.FMorvanek->Regeln().Code(12, 14), Leer);
+}
+
+TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
+{
+    TFMorvanek& haupt = *Programm.FMorvanek;
+    Tippen("plomb1");
+    QTest::keyClick(haupt.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+
+    QString tabelle_zeile;
+    bool tabelle_gezeigt = false;
+    Bei_Modal<TFName>([&](TFName& fname) {
+        QTest::keyClicks(fname.E_Name, "Anna");
+        Bei_Modal<TFHiScore>([&](TFHiScore& hiscore) {
+            tabelle_gezeigt = true;
+            const QModelIndexList zeilen = hiscore.LV->selectionModel()->selectedRows(1);
+            if (zeilen.size() == 1)
+                tabelle_zeile = zeilen.front().data().toString() + "/"
+                    + zeilen.front().siblingAtColumn(2).data().toString();
+            QTest::keyClick(&hiscore, Qt::Key_Escape);
+        });
+        QTest::keyClick(fname.E_Name, Qt::Key_Return);
+    });
+    const QPoint mitte(16, 16);
+    QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
+    QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
+
+    EXPECT_TRUE(haupt.Spielende());
+    EXPECT_TRUE(tabelle_gezeigt);
+    EXPECT_EQ(tabelle_zeile, "Anna/59685");
+    QFile datei(Ordner.filePath("morvanek.dat"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    ASSERT_EQ(inhalt.size(), 39);
+    EXPECT_EQ(inhalt.left(8), "MORVANEK");
+    EXPECT_EQ(inhalt.mid(8, 5), QByteArray("Anna\0", 5));
+    EXPECT_EQ(std::uint8_t(inhalt[29]) | (std::uint8_t(inhalt[30]) << 8), 59685);
+}
+
+TEST_F(ProgrammTest, F1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
+{
+    TFMorvanek& haupt = *Programm.FMorvanek;
+    for (const auto taste : {QKeyCombination(Qt::Key_F1), QKeyCombination(Qt::ControlModifier, Qt::Key_I)}) {
+        QPoint gefunden, erwartet;
+        bool offen = false;
+        Bei_Modal<QDialog>([&](QDialog& dialog) {
+            offen = true;
+            gefunden = dialog.frameGeometry().topLeft();
+            erwartet = Dialogposition(haupt.frameGeometry(), dialog.frameGeometry().size());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        haupt.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+        QTest::keyClick(&haupt, taste.key(), taste.keyboardModifiers());
+        EXPECT_TRUE(offen);
+        EXPECT_EQ(gefunden, erwartet);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+} // namespace
