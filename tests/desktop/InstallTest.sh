@@ -6,11 +6,13 @@
 #   InstallTest.sh BUILD_DIR
 set -euo pipefail
 build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# A prefix relative to the folder the install runs in must still give full paths.
+(cd "$work" && cmake --install "$build" --prefix prefix >/dev/null)
+prefix=$work/prefix
 folder=$prefix/lib/tavelin
 
 [ -f "$folder/tavelin" ] && [ -x "$folder/tavelin" ] || fail "no executable $folder/tavelin"
@@ -46,4 +48,4 @@ for size in 32 128; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/tavelin.png
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size} × ${size}"
 done
-echo "installed and checked under $prefix"
+echo "installed and checked under a fresh prefix"
