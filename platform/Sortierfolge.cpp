@@ -5,6 +5,7 @@
 #include <unicode/ucol.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -57,19 +58,19 @@ void TSortierfolge::Vorbereiten(std::size_t anzahl)
 void TSortierfolge::Aufnehmen(QStringView text)
 {
     const std::size_t stelle = Schluessel.size();
-    // Most keys fit in this guess; a longer one is asked for again with the size ICU reports.
-    std::size_t platz = std::size_t(text.size()) * 4 + 16;
-    for (;;) {
-        Schluessel.resize(stelle + platz);
-        const int laenge = ucol_getSortKey(Kollator, Zeichen(text), int(text.size()),
-                                           reinterpret_cast<uint8_t*>(Schluessel.data() + stelle), int(platz));
-        const bool passt = std::size_t(laenge) <= platz;
-        platz = std::size_t(laenge);
-        if (passt)
-            break;
+    // The key of a name fits on the stack and only its own bytes go into the buffer; a longer
+    // one is asked for again, straight into the buffer, with the size ICU reports.
+    std::array<std::uint8_t, 128> kurz;
+    const int laenge = ucol_getSortKey(Kollator, Zeichen(text), int(text.size()), kurz.data(), int(kurz.size()));
+    if (std::size_t(laenge) <= kurz.size()) {
+        Schluessel.insert(Schluessel.end(), kurz.begin(), kurz.begin() + laenge);
+    } else {
+        Schluessel.resize(stelle + std::size_t(laenge));
+        ucol_getSortKey(Kollator, Zeichen(text), int(text.size()), reinterpret_cast<std::uint8_t*>(Schluessel.data() + stelle),
+                        laenge);
     }
-    Schluessel.resize(stelle + platz);
-    Eintraege.push_back({Anfang_Von(Schluessel.data() + stelle, platz), std::uint32_t(stelle), std::uint32_t(Eintraege.size())});
+    Eintraege.push_back({Anfang_Von(Schluessel.data() + stelle, std::size_t(laenge)), std::uint32_t(stelle),
+                         std::uint32_t(Eintraege.size())});
 }
 
 bool TSortierfolge::Vor(const TEintrag& a, const TEintrag& b) const

@@ -60,11 +60,14 @@ TEST(Sortierfolge, EqualTextsShareARankAndRanksHaveNoGaps)
     EXPECT_TRUE(Raenge({}).empty());
 }
 
-// Keys longer than the eight bytes compared first: the rest decides.
+// Keys longer than the eight bytes compared first: the rest decides. The last two have keys too
+// long for the short buffer a name's key is made in.
 TEST(Sortierfolge, TextsWithALongCommonStartRankByTheirRest)
 {
-    EXPECT_EQ(Raenge({"Abcdefghijklmnopqrsu", "Abcdefghijklmnopqrst", "Abcdefghijklmnopqrst", "abcdefghijklmnopqrst"}),
-              (std::vector<std::uint32_t>{2, 1, 1, 0}));
+    const QString lang(150, QLatin1Char('x'));
+    EXPECT_EQ(Raenge({"Abcdefghijklmnopqrsu", "Abcdefghijklmnopqrst", "Abcdefghijklmnopqrst", "abcdefghijklmnopqrst",
+                      lang + "b", lang + "a"}),
+              (std::vector<std::uint32_t>{2, 1, 1, 0, 4, 3}));
 }
 
 // Many short names from few letters, so that keys share long starts: the ranks agree with the
