@@ -16,6 +16,11 @@ case "$1" in
   play)
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF >/dev/null
     cmake --build build/release -j "$jobs"
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): run the game on a virtual one with" \
+           "xvfb-run -a build/release/bin/tavelin" >&2
+      exit 1
+    fi
     exec build/release/bin/tavelin
     ;;
   test)

@@ -1,7 +1,8 @@
 // Draws every picture Tavelin ships. Run by the build; see AssetWriter.h for what each option writes.
-//   tavelin_assets [--runtime DIR] [--embedded DIR] [--preview DIR]
+//   tavelin_assets [--runtime DIR] [--embedded DIR] [--desktop DIR] [--preview DIR]
 
 #include "AssetWriter.h"
+#include "DesktopIcons.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -19,8 +20,9 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption runtime("runtime", "Write Layout/ and the SET... folders into <dir>.", "dir");
     const QCommandLineOption embedded("embedded", "Write icon, logo and splash picture into <dir>.", "dir");
+    const QCommandLineOption desktop("desktop", "Write the desktop icons tavelin.png and tavelin-128.png into <dir>.", "dir");
     const QCommandLineOption preview("preview", "Write mock-ups of the window and sheets into <dir>.", "dir");
-    parser.addOptions({runtime, embedded, preview});
+    parser.addOptions({runtime, embedded, desktop, preview});
     parser.process(app);
 
     try {
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
             AssetWriter::writeRuntimeFolder(parser.value(runtime));
         if (parser.isSet(embedded))
             AssetWriter::writeEmbeddedPictures(parser.value(embedded));
+        if (parser.isSet(desktop))
+            DesktopIcons::write(parser.value(desktop));
         if (parser.isSet(preview))
             AssetWriter::writePreviews(parser.value(preview));
     } catch (const std::exception& error) {

@@ -1,7 +1,7 @@
 // The rules engine with the null observer: dealing, a highlighting click, a removing click, and
 // whole random games from deal to end.
 #include "Spielregeln.h"
-#include "Zufall.h"
+#include "Zufallsspieler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,37 +9,6 @@
 #include <vector>
 
 namespace {
-
-// One click as the main window makes it: a highlighted stone removes its group, a plain stone
-// becomes the new selection.
-void Klick(TSpielregeln& regeln, int s, int z)
-{
-    const auto code = regeln.Code(s, z);
-    if (Ist_Markiert(code)) {
-        regeln.Gruppe_Entfernen(s, z);
-    } else if (code != Leer) {
-        regeln.Auswahl_Aufheben();
-        regeln.Auswahl_Treffen(s, z);
-    }
-}
-
-// A cell holding a stone, picked at random.
-std::pair<int, int> Stein_Waehlen(const TSpielregeln& regeln, std::mt19937& wahl)
-{
-    int s = 0, z = 0;
-    do {
-        s = int(wahl() % Spaltenanzahl);
-        z = int(wahl() % Zeilenanzahl);
-    } while (regeln.Code(s, z) == Leer);
-    return {s, z};
-}
-
-void Neues_Brett(TSpielregeln& regeln, std::uint32_t startwert)
-{
-    Zufall().Setzen(startwert);
-    regeln.Spiel_Zuruecksetzen();
-    regeln.Spielfeld_Fuellen();
-}
 
 void BM_Spielfeld_Fuellen(benchmark::State& state)
 {

@@ -32,10 +32,14 @@ char Byte(char16_t zeichen)
 QString Ansi_Dekodieren(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
+    Ansi_Dekodieren(bytes, reinterpret_cast<char16_t*>(text.data()));
+    return text;
+}
+
+void Ansi_Dekodieren(QByteArrayView bytes, char16_t* ziel)
+{
     for (const char byte : bytes)
         *ziel++ = Zeichen(static_cast<unsigned char>(byte));
-    return text;
 }
 
 QByteArray Ansi_Kodieren(const QString& text)

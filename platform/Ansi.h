@@ -9,6 +9,9 @@
 
 // The text of Windows-1252 bytes.
 QString Ansi_Dekodieren(QByteArrayView bytes);
+// The same into a buffer of at least bytes.size() characters, for callers that decode many short
+// texts and keep none of them.
+void Ansi_Dekodieren(QByteArrayView bytes, char16_t* ziel);
 
 // The Windows-1252 bytes of a text; a character the code page cannot hold becomes "?".
 QByteArray Ansi_Kodieren(const QString& text);

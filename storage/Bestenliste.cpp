@@ -2,14 +2,15 @@
 
 #include "Ansi.h"
 #include "Dateistrom.h"
+#include "Sortierfolge.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QLocale>
+#include <QHashFunctions>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -42,13 +43,6 @@ int Datum_Vergleich(const TPunkte& a, const TPunkte& b)
     return Punkte_Vergleich(a, b);
 }
 
-QCollator Sortierer()
-{
-    QCollator sortierer{QLocale()};
-    sortierer.setCaseSensitivity(Qt::CaseSensitive);
-    return sortierer;
-}
-
 // Players are few and play often: each distinct name once, and for each record the number of
 // its name among them.
 struct TNamen {
@@ -56,68 +50,86 @@ struct TNamen {
     std::vector<std::uint32_t> Nummer;
 };
 
+// An open-addressed table of name numbers, twice as large as the list: a million records need a
+// few megabytes and no allocation per name.
 TNamen Namen_Sammeln(const TPunkteListe& liste)
 {
+    constexpr std::uint32_t Frei = std::numeric_limits<std::uint32_t>::max();
+    const std::size_t maske = std::bit_ceil(2 * liste.size() + 1) - 1;
+    std::vector<std::uint32_t> tafel(maske + 1, Frei);
     TNamen namen;
-    QHash<QByteArrayView, std::uint32_t> nummern;
     namen.Nummer.reserve(liste.size());
+    namen.Verschieden.reserve(liste.size());
     for (const TPunkte& punkte : liste) {
         const QByteArrayView name = punkte.Namensbytes();
-        QHash<QByteArrayView, std::uint32_t>::const_iterator stelle = nummern.constFind(name);
-        if (stelle == nummern.cend()) {
-            stelle = nummern.insert(name, std::uint32_t(namen.Verschieden.size()));
+        std::size_t platz = qHash(name) & maske;
+        while (tafel[platz] != Frei && namen.Verschieden[tafel[platz]] != name)
+            platz = (platz + 1) & maske;
+        if (tafel[platz] == Frei) {
+            tafel[platz] = std::uint32_t(namen.Verschieden.size());
             namen.Verschieden.push_back(name);
         }
-        namen.Nummer.push_back(*stelle);
+        namen.Nummer.push_back(tafel[platz]);
     }
     return namen;
 }
 
-// The rank of each name in collation order, names that collate equal sharing one: a collation key
-// per name, computed once, instead of a collator call per comparison.
+// The rank of each name in collation order, names that collate equal sharing one: one collation
+// key per name, instead of a collator call per comparison.
 std::vector<std::uint32_t> Raenge(const std::vector<QByteArrayView>& namen)
 {
-    const QCollator sortierer = Sortierer();
-    std::vector<QCollatorSortKey> schluessel;
-    schluessel.reserve(namen.size());
-    for (const QByteArrayView name : namen)
-        schluessel.push_back(sortierer.sortKey(Ansi_Dekodieren(name)));
-    // Numbers move faster than keys.
-    std::vector<std::uint32_t> folge(namen.size());
-    std::iota(folge.begin(), folge.end(), 0u);
-    std::sort(folge.begin(), folge.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return schluessel[a].compare(schluessel[b]) < 0; });
-    std::vector<std::uint32_t> raenge(namen.size());
-    std::uint32_t rang = 0;
-    for (std::size_t k = 0; k < folge.size(); ++k) {
-        if (k > 0 && schluessel[folge[k]].compare(schluessel[folge[k - 1]]) != 0)
-            ++rang;
-        raenge[folge[k]] = rang;
+    TSortierfolge folge;
+    folge.Vorbereiten(namen.size());
+    std::array<char16_t, TPunkte::Namenslaenge> text;
+    for (const QByteArrayView name : namen) {
+        Ansi_Dekodieren(name, text.data());
+        folge.Aufnehmen(QStringView(text.data(), name.size()));
     }
-    return raenge;
+    return folge.Raenge();
+}
+
+bool Mehr_Punkte(const TPunkte& a, const TPunkte& b)
+{
+    return Punkte_Vergleich(a, b) < 0;
+}
+
+// Where each record goes: a counting sort by the rank of its name, which gives every name its
+// stretch of the list in one pass. Also gives where each stretch begins, the end as last entry.
+std::vector<std::uint32_t> Ziele_Nach_Rang(const TNamen& namen, std::vector<std::uint32_t>& anfang)
+{
+    const std::vector<std::uint32_t> raenge = Raenge(namen.Verschieden);
+    anfang.assign(namen.Verschieden.size() + 1, 0);
+    for (const std::uint32_t nummer : namen.Nummer)
+        ++anfang[raenge[nummer] + 1];
+    std::partial_sum(anfang.begin(), anfang.end(), anfang.begin());
+    std::vector<std::uint32_t> platz(anfang.begin(), anfang.end() - 1);
+    std::vector<std::uint32_t> ziele;
+    ziele.reserve(namen.Nummer.size());
+    for (const std::uint32_t nummer : namen.Nummer)
+        ziele.push_back(platz[raenge[nummer]]++);
+    return ziele;
+}
+
+// Moves every record to its place by following the cycles of the permutation, so that a large
+// list needs no second copy of itself.
+void Umstellen(TPunkteListe& liste, std::vector<std::uint32_t>& ziele)
+{
+    for (std::uint32_t i = 0; i < ziele.size(); ++i)
+        while (ziele[i] != i) {
+            const std::uint32_t j = ziele[i];
+            std::swap(liste[i], liste[j]);
+            std::swap(ziele[i], ziele[j]);
+        }
 }
 
 void Nach_Namen_Sortieren(TPunkteListe& liste)
 {
-    struct TEintrag {
-        std::uint32_t Rang;
-        std::uint16_t Punkte;
-        std::uint32_t Stelle;
-    };
     const TNamen namen = Namen_Sammeln(liste);
-    const std::vector<std::uint32_t> raenge = Raenge(namen.Verschieden);
-    std::vector<TEintrag> eintraege;
-    eintraege.reserve(liste.size());
-    for (std::uint32_t i = 0; i < liste.size(); ++i)
-        eintraege.push_back({raenge[namen.Nummer[i]], liste[i].Punkte, i});
-    std::sort(eintraege.begin(), eintraege.end(), [](const TEintrag& a, const TEintrag& b) {
-        return a.Rang != b.Rang ? a.Rang < b.Rang : a.Punkte > b.Punkte;
-    });
-    TPunkteListe sortiert;
-    sortiert.reserve(liste.size());
-    for (const TEintrag& eintrag : eintraege)
-        sortiert.push_back(liste[eintrag.Stelle]);
-    liste = std::move(sortiert);
+    std::vector<std::uint32_t> anfang;
+    std::vector<std::uint32_t> ziele = Ziele_Nach_Rang(namen, anfang);
+    Umstellen(liste, ziele);
+    for (std::size_t rang = 0; rang + 1 < anfang.size(); ++rang)
+        std::sort(liste.begin() + anfang[rang], liste.begin() + anfang[rang + 1], Mehr_Punkte);
 }
 
 } // namespace
@@ -180,7 +192,7 @@ int TBestenliste::Bestenliste_Vergleich(const TPunkte& a, const TPunkte& b) cons
     case Nach_Datum:
         return Datum_Vergleich(a, b);
     case Nach_Name:
-        if (const int name = Sortierer().compare(a.Name(), b.Name()))
+        if (const int name = TSortierfolge().Vergleich(a.Name(), b.Name()))
             return name;
         return Punkte_Vergleich(a, b);
     case Nach_Punkten:

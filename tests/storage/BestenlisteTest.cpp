@@ -192,6 +192,23 @@ TEST_F(Sortierung, ByNameInTheLocaleCaseSensitiveThenMorePoints)
     EXPECT_EQ(Liste.Bestenliste_Vergleich({"Bea", 1, 1.0}, {"Bea", 2, 3.0}), 1);
 }
 
+// The same name many times, beside others: each name's records stay together, most points first.
+TEST_F(BestenlisteTest, ByNameTheRecordsOfOneNameGoByPoints)
+{
+    QByteArray inhalt("MORVANEK");
+    for (const TPunkte& punkte : std::initializer_list<TPunkte>{
+             {"Bea", 1, 1.0}, {"bea", 5, 2.0}, {"Bea", 9, 3.0}, {QStringLiteral("\u00C4rger"), 2, 4.0}, {"Bea", 4, 5.0}, {"Arzt", 3, 6.0}})
+        inhalt += Satz_Kodieren(punkte);
+    Datei_Schreiben(Pfad, inhalt);
+    Liste.SortSpalte_Setzen(TBestenliste::Nach_Name);
+    Liste.Bestenliste_Lesen();
+    std::vector<int> punkte;
+    for (const TPunkte& satz : Liste.PunkteListe())
+        punkte.push_back(satz.Punkte);
+    EXPECT_EQ(Namen(Liste.PunkteListe()), (QStringList{QStringLiteral("\u00C4rger"), "Arzt", "bea", "Bea", "Bea", "Bea"}));
+    EXPECT_EQ(punkte, (std::vector<int>{2, 3, 5, 9, 4, 1}));
+}
+
 TEST_F(Sortierung, ByPointsMostFirstWithTiesInEitherOrder)
 {
     Liste.Bestenliste_Lesen();
