@@ -1,0 +1,132 @@
+// A whole game played through a real X server as a player would: xdotool moves the pointer and
+// types, screenshots show what the program drew, and the files beside the program show what it
+// stored. Every step waits for its outcome within a bound.
+
+#include "XProgramm.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace {
+
+class SpielablaufTest : public TXTest {
+protected:
+    QByteArray Einstellungen() const override { return "[Size]\nFull=0\nLeft=100\nTop=50\n"; }
+
+    // The window at (100, 50): one pixel of edge, then the side panel and the title strip.
+    const QPoint Ecke{100, 50};
+    const QRect Brett{Ecke + QPoint(1 + 154, 1 + 100), QSize(736, 480)};
+
+    QString Hauptfenster() const
+    {
+        const QStringList ids = Fenster("^Tavelin$");
+        return ids.size() == 1 ? ids.first() : QString();
+    }
+
+    // Gives the window the keyboard, as a window manager would on a click; none runs here.
+    void Aktivieren(const QString& fenster) const { Werkzeug("xdotool", {"windowfocus", "--sync", fenster}); }
+
+    void Tasten(const QString& fenster, const QStringList& tasten) const
+    {
+        Aktivieren(fenster);
+        Werkzeug("xdotool", QStringList{"key", "--clearmodifiers"} + tasten);
+    }
+
+    bool Einfarbig(const QImage& brett) const
+    {
+        const QImage erste = brett.copy(0, 0, 32, 32);
+        for (int y = 0; y < brett.height(); y += 32)
+            for (int x = 0; x < brett.width(); x += 32)
+                if (brett.copy(x, y, 32, 32) != erste)
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(SpielablaufTest, AGameFromTheFirstClickToTheHighScoreTable)
+{
+    TKindprozess spiel(Programm(), {}, Umgebung_X);
+    QString fenster;
+    ASSERT_TRUE(Warten_Bis([&] { return !(fenster = Hauptfenster()).isEmpty(); }, 20000));
+
+    // Frameless at the place of the settings file: no window manager runs, so the window's own
+    // top-left corner is where the settings put it.
+    const QString geometrie = QString::fromUtf8(Werkzeug("xwininfo", {"-id", fenster}));
+    EXPECT_TRUE(geometrie.contains("Absolute upper-left X:  100")) << geometrie.toStdString();
+    EXPECT_TRUE(geometrie.contains("Absolute upper-left Y:  50")) << geometrie.toStdString();
+    // The window asks for no decoration: the flag for decorations set, and none of them wanted.
+    const QString hinweise = QString::fromUtf8(Werkzeug("xprop", {"-id", fenster, "_MOTIF_WM_HINTS"}));
+    const QStringList werte = hinweise.section('=', 1).split(',', Qt::SkipEmptyParts);
+    ASSERT_GE(werte.size(), 3) << hinweise.toStdString();
+    EXPECT_TRUE(werte[0].trimmed().toUInt(nullptr, 16) & 2) << hinweise.toStdString();
+    EXPECT_EQ(werte[2].trimmed().toUInt(nullptr, 16), 0u) << hinweise.toStdString();
+
+    // A first click on a group highlights it, a second one removes it.
+    const QImage anfang = Ruhig(Brett);
+    ASSERT_FALSE(anfang.isNull());
+    const QPoint zelle = Gruppe_Anklicken(Brett, anfang);
+    ASSERT_NE(zelle, QPoint(-1, -1));
+    const QImage markiert = Ruhig(Brett);
+    Klicken(zelle);
+    ASSERT_TRUE(Geaendert(Brett, markiert));
+    const QImage entfernt = Ruhig(Brett);
+    EXPECT_NE(entfernt, anfang);
+
+    // The right button opens the menu over the board, Escape closes it again.
+    const QRect schirm(0, 0, 1280, 800);
+    const QImage ohneMenue = Ruhig(schirm);
+    Klicken(Brett.center(), 3);
+    ASSERT_TRUE(Geaendert(schirm, ohneMenue));
+    Werkzeug("xdotool", {"key", "Escape"});
+    EXPECT_TRUE(Warten_Bis([&] { return Bildschirm() == ohneMenue; }, 3000));
+
+    // Ctrl+Z takes the removal back.
+    Tasten(fenster, {"ctrl+z"});
+    EXPECT_TRUE(Warten_Bis([&] { return Bildschirm().copy(Brett) == anfang; }, 3000));
+
+    // The hidden code and a new board: one colour only, so the first group is the whole board.
+    Tasten(fenster, {"p", "l", "o", "m", "b", "1", "ctrl+n"});
+    ASSERT_TRUE(Warten_Bis([&] { return Einfarbig(Bildschirm().copy(Brett)); }, 3000));
+    const QImage voll = Ruhig(Brett);
+    Klicken(Brett.center());
+    ASSERT_TRUE(Geaendert(Brett, voll));
+    Klicken(Brett.center());
+
+    // The game is over: the name typed into the dialog is stored as a record of 31 bytes.
+    QString name;
+    ASSERT_TRUE(Warten_Bis([&] { return !(name = Fenster("^Name$").value(0)).isEmpty(); }, 5000));
+    Tasten(name, {"T", "e", "s", "t", "a", "Return"});
+    QFile punkte(Ordner.filePath("morvanek.dat"));
+    ASSERT_TRUE(Warten_Bis([&] { return punkte.size() == 39; }, 5000)) << punkte.size();
+    ASSERT_TRUE(punkte.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = punkte.readAll();
+    EXPECT_EQ(inhalt.left(8), "MORVANEK");
+    EXPECT_EQ(inhalt.mid(8, 6), QByteArray("Testa\0", 6));
+
+    // The table follows; Escape closes it.
+    QString tabelle;
+    ASSERT_TRUE(Warten_Bis([&] { return !(tabelle = Fenster("^HighScore - Table$").value(0)).isEmpty(); }, 5000));
+    Tasten(tabelle, {"Escape"});
+    ASSERT_TRUE(Warten_Bis([&] { return Fenster("^HighScore - Table$").isEmpty(); }, 5000));
+
+    // A second start while this one runs shows nothing and ends at once.
+    {
+        TKindprozess zweite(Programm(), {}, Umgebung_X);
+        ASSERT_TRUE(zweite.Prozess.waitForFinished(10000));
+        EXPECT_EQ(zweite.Prozess.exitCode(), 0);
+        EXPECT_EQ(Fenster("^Tavelin$").size(), 1);
+    }
+
+    // "Beenden" in the side panel ends the program, which writes its settings. The buttons act
+    // only in the active window.
+    Aktivieren(fenster);
+    Klicken(Ecke + QPoint(1 + 77, 1 + 100 + 190 + 15));
+    ASSERT_TRUE(spiel.Prozess.waitForFinished(10000));
+    QSettings ini(Ordner.filePath("tavelin.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Size/Left").toInt(), 100);
+    EXPECT_EQ(ini.value("Size/Top").toInt(), 50);
+    EXPECT_FALSE(ini.value("Size/Full").toBool());
+    EXPECT_TRUE(ini.contains("Sets/SetNr"));
+}
+
+} // namespace
