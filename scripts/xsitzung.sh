@@ -1,0 +1,41 @@
+# Sourced by scripts that run the game under a virtual X server: a temporary program folder with a
+# copy of the program, its skin and stone sets, an Xvfb of its own, and small waiting helpers.
+# Everything started here is ended by its process id when the calling script exits.
+# Usage: xsitzung_start PROGRAM; afterwards $folder, $game (the program's pid) and $main (its window).
+
+pids=()
+folder=$(mktemp -d)
+xsitzung_cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$folder"
+}
+trap xsitzung_cleanup EXIT
+
+# Runs the command every 0.1 s until it succeeds, at most ten seconds.
+wait_for() {
+  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "gave up waiting for: $*" >&2
+  return 1
+}
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep .; }
+gone() { [ -z "$(window "$1" || true)" ]; }
+
+xsitzung_start() {
+  local program=$1
+  cp "$program" "$folder/tavelin"
+  cp -r "$(dirname "$program")/Layout" "$(dirname "$program")"/SET* "$folder/"
+  printf '[Size]\nFull=0\nLeft=0\nTop=0\n' >"$folder/tavelin.ini"
+
+  local display=":$((150 + $$ % 100))"
+  export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$folder LSAN_OPTIONS=detect_leaks=0
+  # Without server resets the program can connect right after another client's end.
+  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset 2>/dev/null &
+  pids+=($!)
+  wait_for test -S "/tmp/.X11-unix/X${display#:}"
+
+  "$folder/tavelin" &
+  game=$!
+  pids+=("$game")
+  wait_for window Tavelin
+  main=$(window Tavelin)
+}
