@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include <unistd.h>
-
 TKindprozess::TKindprozess(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung)
 {
     Prozess.setProcessEnvironment(umgebung);
@@ -49,14 +47,22 @@ void TXTest::SetUp()
     TProgrammTest::SetUp();
     if (HasFatalFailure())
         return;
-    Anzeige = QStringLiteral(":%1").arg(150 + getpid() % 100);
     Umgebung_X = Umgebung("xcb");
-    Umgebung_X.insert("DISPLAY", Anzeige);
-    // Without server resets a program started right after another one's end can still connect.
+    // Xvfb picks a free display itself and writes its number to standard output once it accepts
+    // clients, so that tests running side by side never share one. Without server resets a
+    // program started right after another one's end can still connect.
     XServer = std::make_unique<TKindprozess>(
-        "Xvfb", QStringList{Anzeige, "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"}, Umgebung_X);
-    const QString sockel = "/tmp/.X11-unix/X" + Anzeige.mid(1);
-    ASSERT_TRUE(Warten_Bis([&] { return QFile::exists(sockel); }, 10000));
+        "Xvfb", QStringList{"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"},
+        Umgebung_X);
+    QByteArray nummer;
+    ASSERT_TRUE(Warten_Bis(
+        [&] {
+            nummer += XServer->Prozess.readAllStandardOutput();
+            return nummer.endsWith('\n');
+        },
+        10000));
+    Anzeige = ':' + QString::fromLatin1(nummer.trimmed());
+    Umgebung_X.insert("DISPLAY", Anzeige);
 }
 
 QByteArray TXTest::Werkzeug(const QString& programm, const QStringList& argumente) const
