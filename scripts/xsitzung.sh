@@ -26,12 +26,13 @@ xsitzung_start() {
   cp -r "$(dirname "$program")/Layout" "$(dirname "$program")"/SET* "$folder/"
   printf '[Size]\nFull=0\nLeft=0\nTop=0\n' >"$folder/tavelin.ini"
 
-  local display=":$((150 + $$ % 100))"
-  export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$folder LSAN_OPTIONS=detect_leaks=0
-  # Without server resets the program can connect right after another client's end.
-  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset 2>/dev/null &
+  export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$folder LSAN_OPTIONS=detect_leaks=0
+  # Xvfb picks a free display and writes its number once it accepts clients. Without server
+  # resets the program can connect right after another client's end.
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$folder/display" 2>/dev/null &
   pids+=($!)
-  wait_for test -S "/tmp/.X11-unix/X${display#:}"
+  wait_for grep -q . "$folder/display"
+  export DISPLAY=":$(cat "$folder/display")"
 
   "$folder/tavelin" &
   game=$!
