@@ -12,6 +12,16 @@
 
 namespace {
 
+// The state with every highlighted cell turned back into its plain colour.
+TSpielstand Ohne_Markierung(TSpielstand stand)
+{
+    for (auto& spalte : stand.Feld)
+        for (auto& code : spalte)
+            if (Ist_Markiert(code))
+                code = std::uint8_t(code - Markiert_Versatz);
+    return stand;
+}
+
 // Recomputes from the board what the engine must hold after every operation.
 void Invarianten_Pruefen(const TSpielregeln& regeln, const TProtokoll& protokoll)
 {
@@ -51,12 +61,7 @@ void Invarianten_Pruefen(const TSpielregeln& regeln, const TProtokoll& protokoll
         for (int z = 0; z < Zeilenanzahl; ++z)
             if (Ist_Markiert(stand.Feld[s][z])) {
                 TSpielregeln probe;
-                TSpielstand plain = stand;
-                for (auto& spalte : plain.Feld)
-                    for (auto& code : spalte)
-                        if (Ist_Markiert(code))
-                            code = std::uint8_t(code - Markiert_Versatz);
-                probe.Stand_Setzen(plain);
+                probe.Stand_Setzen(Ohne_Markierung(stand));
                 probe.Auswahl_Treffen(s, z);
                 ASSERT_EQ(probe.Spielstand().Feld, stand.Feld) << "highlight is not exactly one group";
                 return;
@@ -111,11 +116,7 @@ TEST(Zufallsspiele, KeepEveryInvariantThroughClicksRemovalsAndTakeBacks)
             if (!gespeichert.empty() && wurf < 5 && zurueck_im_spiel < 25) {
                 ++zurueck_im_spiel;
                 ASSERT_TRUE(regeln.Zug_Zuruecknehmen());
-                TSpielstand erwartet = gespeichert.back();
-                for (auto& spalte : erwartet.Feld)
-                    for (auto& c : spalte)
-                        if (Ist_Markiert(c))
-                            c = std::uint8_t(c - Markiert_Versatz);
+                const TSpielstand erwartet = Ohne_Markierung(gespeichert.back());
                 gespeichert.pop_back();
                 ASSERT_EQ(regeln.Spielstand(), erwartet);
                 ++zurueck_gesamt;
