@@ -6,7 +6,8 @@
 pids=()
 folder=$(mktemp -d)
 xsitzung_cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The program first, so that it does not see its X server go away.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   rm -rf "$folder"
 }
 trap xsitzung_cleanup EXIT
