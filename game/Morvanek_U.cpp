@@ -4,6 +4,7 @@
 #include "Bevel.h"
 #include "Bild_Laden.h"
 #include "Bildfeld.h"
+#include "Fehler.h"
 #include "Kanten.h"
 #include "Label3D.h"
 #include "Spielbrett.h"
@@ -434,7 +435,14 @@ void TFMorvanek::Layout_Laden(const TFortschritt& fortschritt)
 
 void TFMorvanek::Steine_Laden(const TFortschritt& fortschritt)
 {
-    ::Steine_Laden(Steinbilder, Sets, Set, fortschritt);
+    // The side panel shows each colour as soon as it is loaded, also when a later file of the set
+    // turns out unreadable.
+    try {
+        ::Steine_Laden(Steinbilder, Sets, Set, fortschritt);
+    } catch (const TFehler&) {
+        Farbbilder_Zeigen();
+        throw;
+    }
     Farbbilder_Zeigen();
 }
 

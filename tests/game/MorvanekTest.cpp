@@ -297,6 +297,23 @@ TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
     EXPECT_EQ(f.SetNr(), 1); // two sets: left from 0 wraps round to the last
 }
 
+TEST_F(MorvanekTest, UnreadableStoneKeepsTheColoursLoadedBeforeItInTheSidePanel)
+{
+    TFMorvanek& f = Normal_Starten();
+    const QImage alt_lila = f.I_Lila->Picture();
+    const QString set = Pfad("SET1_Kugeln");
+    ASSERT_TRUE(QFile::remove(set + "/Steine1.bmp"));
+    ASSERT_TRUE(QFile::copy(Pfad("SET2_Edelsteine") + "/Steine1.bmp", set + "/Steine1.bmp"));
+    QFile kaputt(set + "/Steine3.bmp");
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kaputt.write("kein Bild");
+    kaputt.close();
+
+    EXPECT_THROW(f.Steine_Laden(), TFehler);
+    EXPECT_EQ(f.I_Blau->Picture(), Bild_Laden(Pfad("SET2_Edelsteine") + "/Steine1"));
+    EXPECT_EQ(f.I_Lila->Picture(), alt_lila);
+}
+
 TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys)
 {
     TFMorvanek& f = Starten();
