@@ -159,8 +159,13 @@ bool Datei_Anlegen(const QString& pfad, QByteArrayView inhalt)
     auto entwurf = Entwurf_Schreiben(pfad, inhalt, Neue_Rechte);
     if (::link(QFile::encodeName(entwurf->fileName()).constData(), QFile::encodeName(pfad).constData()) == 0)
         return true;
-    if (errno == EEXIST)
+    if (errno == EEXIST) {
+        // Another writer made the file first; anything but a file there cannot become one.
+        struct stat da {};
+        if (::stat(QFile::encodeName(pfad).constData(), &da) == 0 && !S_ISREG(da.st_mode))
+            Nicht_Erstellbar(pfad);
         return false;
+    }
     // File systems without hard links (FAT) only offer the plain rename.
     Umbenennen(*entwurf, pfad);
     return true;

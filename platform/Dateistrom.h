@@ -45,5 +45,6 @@ private:
 // Puts a file with these bytes at the path in one step, replacing what is there.
 void Datei_Ersetzen(const QString& pfad, QByteArrayView inhalt);
 
-// Like Datei_Ersetzen, but an existing file is left alone and false returned.
+// Like Datei_Ersetzen, but an existing file is left alone and false returned. Anything else at the
+// path (a folder) raises "Datei %s kann nicht erstellt werden".
 bool Datei_Anlegen(const QString& pfad, QByteArrayView inhalt);

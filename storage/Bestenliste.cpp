@@ -141,7 +141,7 @@ TBestenliste::TBestenliste(const QString& ordner) : Dateipfad(QDir(ordner).fileP
 void TBestenliste::Bestenliste_Lesen()
 {
     Liste.clear(); // keeps its memory for the next read: the file only grows
-    if (!QFileInfo::exists(Dateipfad))
+    if (!QFileInfo(Dateipfad).isFile())
         return;
     const QByteArray inhalt = TDateistrom(Dateipfad, TDateistrom::TZugriff::Lesen).Alles_Lesen();
     Punktedatei::Saetze_Dekodieren(inhalt, Liste);
@@ -152,7 +152,7 @@ void TBestenliste::Punkte_Speichern(const TPunkte& punkte)
 {
     const QByteArray satz = Punktedatei::Satz_Kodieren(punkte);
     const QByteArray kopf(Punktedatei::Kopf, Punktedatei::Kopflaenge);
-    if (!QFileInfo::exists(Dateipfad) && Datei_Anlegen(Dateipfad, kopf + satz))
+    if (!QFileInfo(Dateipfad).isFile() && Datei_Anlegen(Dateipfad, kopf + satz))
         return;
     TDateistrom datei(Dateipfad, TDateistrom::TZugriff::Anhaengen);
     if (Punktedatei::Hat_Kopf(datei.Anfang_Lesen(Punktedatei::Kopflaenge)))

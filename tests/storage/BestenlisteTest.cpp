@@ -120,10 +120,12 @@ TEST_F(BestenlisteTest, PlacesThatCannotHoldTheFileRaiseTheirErrors)
     EXPECT_EQ(Fehlertext([&] { ohne_ordner.Punkte_Speichern({"A", 1, 1.0}); }),
               QStringLiteral("Datei %1 kann nicht erstellt werden").arg(ohne_ordner.Pfad()));
 
+    // A folder of the file's name is no file: there is nothing to read, and no file can be made.
     ASSERT_TRUE(QDir().mkdir(Pfad));
-    const QString nicht_offen = QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(Pfad);
-    EXPECT_EQ(Fehlertext([&] { Liste.Bestenliste_Lesen(); }), nicht_offen);
-    EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern({"A", 1, 1.0}); }), nicht_offen);
+    Liste.Bestenliste_Lesen();
+    EXPECT_TRUE(Liste.PunkteListe().empty());
+    EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern({"A", 1, 1.0}); }),
+              QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Pfad));
 }
 
 TEST_F(BestenlisteTest, TwoWritersNeitherInterleaveNorLoseRecords)
