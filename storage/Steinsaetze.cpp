@@ -11,9 +11,12 @@
 namespace {
 
 // Windows listed the sets with the pattern "*.", which matches only names without an extension.
+// Only the letters a to z count as the small forms of S, E and T.
 bool Ist_Setname(const QString& name)
 {
-    return name.startsWith(QLatin1String("SET"), Qt::CaseInsensitive) && !name.contains(QLatin1Char('.'));
+    const auto gross = [](QChar c) { return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c; };
+    return name.size() >= 3 && gross(name[0]) == u'S' && gross(name[1]) == u'E' && gross(name[2]) == u'T' &&
+           !name.contains(QLatin1Char('.'));
 }
 
 QString Set_Ordner(const QStringList& SetListe, int& SetNr)

@@ -76,7 +76,8 @@ protected:
 
 TEST_F(Steinsaetze, OnlyVisibleFoldersNamedSetWithoutExtensionAreSetsSortedIgnoringCase)
 {
-    for (const char* ordner : {"set_blau", "Set2", "SETS", "MySet", ".SET9", "SET.alt", "Steine"})
+    // "ſET1" begins with a long s, which Unicode case folding would take for an s.
+    for (const char* ordner : {"set_blau", "Set2", "SETS", "MySet", ".SET9", "SET.alt", "Steine", "ſET1"})
         QDir(Programmordner.path()).mkdir(ordner);
     QFile(Ordnerpfad("SETUP")).open(QIODevice::WriteOnly);
     QFile(Ordnerpfad("SETUP.bmp")).open(QIODevice::WriteOnly);
