@@ -69,6 +69,8 @@ QColor Stiftfarbe(TPenMode modus, TColor farbe)
 TPanel3D::TPanel3D(QWidget* parent) : QWidget(parent), FText(this), FLeinwandschrift(font())
 {
     resize(185, 41);
+    // Painting fills the whole panel, so Qt need not draw the parent behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 template <typename T>
@@ -416,30 +418,41 @@ void TPanel3D::PaintTextLines(QPainter& p)
 }
 
 // Starts at a cell height that shares the height among the lines, then shrinks by 2 pixels while
-// the widest line is too wide, but not below 4 or 5 pixels.
+// the line that was widest at the start is too wide, but not below 4 or 5 pixels.
 void TPanel3D::Schrift_Skalieren(const QRect& r)
 {
     int hoehe = (r.height() - 4) / FText.Count();
     FLeinwandschrift = Schrift_Mit_Zellenhoehe(font(), hoehe);
-    if (Breiteste_Zeile() <= r.width())
+    const QString& breiteste = Breiteste_Zeile();
+    if (Zeilenbreite(breiteste) <= r.width())
         return;
     while (hoehe < -5 || hoehe > 5) {
         hoehe += hoehe > 5 ? -2 : 2;
         FLeinwandschrift = Schrift_Mit_Zellenhoehe(font(), hoehe);
-        if (Breiteste_Zeile() < r.width())
+        if (Zeilenbreite(breiteste) < r.width())
             return;
     }
 }
 
-int TPanel3D::Breiteste_Zeile() const
+int TPanel3D::Zeilenbreite(const QString& zeile) const
 {
-    int breite = 0;
-    for (const QString& zeile : FText.Zeilen()) {
-        QRect r;
-        DrawText(FLeinwandschrift, zeile, r, DT_EXPANDTABS | DT_CALCRECT);
-        breite = qMax(breite, r.width());
-    }
-    return breite;
+    QRect r;
+    DrawText(FLeinwandschrift, zeile, r, DT_EXPANDTABS | DT_CALCRECT);
+    return r.width();
+}
+
+// The first of the widest lines in the canvas font.
+const QString& TPanel3D::Breiteste_Zeile() const
+{
+    const QStringList& zeilen = FText.Zeilen();
+    qsizetype breiteste = 0;
+    int breite = -1;
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        if (const int b = Zeilenbreite(zeilen[i]); b > breite) {
+            breite = b;
+            breiteste = i;
+        }
+    return zeilen[breiteste];
 }
 
 void TPanel3D::Block_Platzieren(QRect& r) const

@@ -171,7 +171,8 @@ private:
     void Rahmen_Und_Flaeche(QPainter& p) const;
     void Innere_Kante_Zeichnen(QPainter& p) const;
     void Schrift_Skalieren(const QRect& r);
-    int Breiteste_Zeile() const;
+    const QString& Breiteste_Zeile() const;
+    int Zeilenbreite(const QString& zeile) const;
     void Block_Platzieren(QRect& r) const;
     void Zeile_Zeichnen(QPainter& p, QPainterPath* pfad, const QFont& schrift, const QString& zeile,
                         const QRect& r) const;

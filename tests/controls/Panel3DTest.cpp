@@ -216,6 +216,7 @@ TEST(Panel3DTest, OpaqueWhenAnOpaquePictureCoversThePanel)
         {"stretched", {5, 5}, true, false, true},    {"transparent", {100, 80}, false, true, false},
         {"noPicture", {0, 0}, false, false, false},
     };
+    EXPECT_TRUE(TPanel3D().testAttribute(Qt::WA_OpaquePaintEvent)); // it paints its whole area
     for (const auto& fall : faelle) {
         TPanel3D panel;
         panel.resize(100, 80);
