@@ -50,7 +50,7 @@ begin_game() {
 close_name_dialog() {
   local name
   if name=$(window Name); then
-    xdotool windowfocus --sync "$name" key Escape
+    xdotool windowfocus --sync "$name" key Return
     wait_for gone Name
   fi
 }

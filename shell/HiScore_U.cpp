@@ -51,6 +51,8 @@ TFHiScore::TFHiScore(TBestenliste& bestenliste, QWidget* parent)
 
     B_Schliessen = new QPushButton(QStringLiteral("&Schließen"), flaeche);
     B_Schliessen->setGeometry(377, 405, 75, 25);
+    // The cancel button only: Escape closes, Enter does not (QDialog would make it the default).
+    B_Schliessen->setAutoDefault(false);
     connect(B_Schliessen, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -4,6 +4,7 @@
 #include "Label3D.h"
 
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <limits>
@@ -38,4 +39,12 @@ TFName::TFName(QWidget* parent) : QDialog(parent)
     B_Uebernehmen->setGeometry(223, 72, 81, 25);
     B_Uebernehmen->setDefault(true);
     connect(B_Uebernehmen, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFName::keyPressEvent(QKeyEvent* ereignis)
+{
+    // QDialog takes Escape for a cancel button, which this dialog does not have.
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier)
+        return;
+    QDialog::keyPressEvent(ereignis);
 }

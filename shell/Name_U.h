@@ -1,7 +1,7 @@
 #pragma once
 // FName: asks for the player's name when a game has ended. It has no code of its own: whoever
 // shows it empties E_Name first and reads it afterwards, whichever way the dialog was closed
-// (the button, Enter, Escape or the close box).
+// (the button, Enter or the close box). It has no cancel button, so Escape does nothing.
 
 #include <QDialog>
 
@@ -20,4 +20,7 @@ public:
     QLineEdit* E_Name;
     // The default button: Enter closes the dialog too.
     QPushButton* B_Uebernehmen;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
 };

@@ -31,6 +31,8 @@ void TProgramm::Starten()
     FMorvanek->Steine_Laden(FSplash->Fortschritt());
     FMorvanek->Neues_Spielfeld();
     FMorvanek->show();
+    // Painted before the splash goes, so that no empty window shows in between.
+    FMorvanek->repaint();
     FSplash->Verbergen();
 }
 

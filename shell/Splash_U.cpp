@@ -28,7 +28,6 @@ TLabel3D* Zeile_Anlegen(QWidget* flaeche, int& oben, int hoehe, const QString& t
     label->SetAutoSize(false);
     label->setGeometry(Fensterrand, oben, Breite, hoehe);
     label->setFont(schrift);
-    label->SetLayout(TTextLayout::tlCenter);
     label->SetCaption(text);
     oben += hoehe;
     return label;
@@ -39,6 +38,8 @@ TLabel3D* Zeile_Anlegen(QWidget* flaeche, int& oben, int hoehe, const QString& t
 TFSplash::TFSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
 {
     setWindowTitle(QStringLiteral("FSplash"));
+    // The progress bar takes its background from here.
+    Flaechenfarbe_Setzen(*this);
     QWidget* flaeche = Dialogkante_Einrichten(*this, QSize(Breite, 49 + 32 + Bildhoehe + 30 + Balkenhoehe)
                                                          .grownBy({Fensterrand, Fensterrand, Fensterrand, Fensterrand}));
     int oben = Fensterrand;

@@ -204,8 +204,11 @@ TEST_F(TFHiScoreTest, DateifehlerErreichtDenAufruferOhneTabelle)
     EXPECT_FALSE(Tabelle.isVisible());
 }
 
-TEST_F(TFHiScoreTest, EscapeUndKnopfSchliessen)
+TEST_F(TFHiScoreTest, EscapeUndKnopfSchliessenEnterNicht)
 {
+    Tabelle.show();
+    QTest::keyClick(Tabelle.LV, Qt::Key_Return);
+    EXPECT_TRUE(Tabelle.isVisible());
     for (const bool perEscape : {true, false}) {
         Tabelle.show();
         if (perEscape)

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class TSchliessen { Knopf, Enter, Escape, Schliessfeld };
+enum class TSchliessen { Knopf, Enter, Schliessfeld };
 
 void Schliessen(TFName& dialog, TSchliessen wie)
 {
@@ -19,9 +19,6 @@ void Schliessen(TFName& dialog, TSchliessen wie)
         break;
     case TSchliessen::Enter:
         QTest::keyClick(dialog.E_Name, Qt::Key_Return);
-        break;
-    case TSchliessen::Escape:
-        QTest::keyClick(dialog.E_Name, Qt::Key_Escape);
         break;
     case TSchliessen::Schliessfeld:
         dialog.close();
@@ -36,7 +33,6 @@ TEST(TFName, JederWegSchliesstUndLaesstDenText)
         int Ergebnis;
     } faelle[] = {{TSchliessen::Knopf, QDialog::Accepted},
                   {TSchliessen::Enter, QDialog::Accepted},
-                  {TSchliessen::Escape, QDialog::Rejected},
                   {TSchliessen::Schliessfeld, QDialog::Rejected}};
     TFName dialog;
     for (const auto& fall : faelle) {
@@ -49,6 +45,17 @@ TEST(TFName, JederWegSchliesstUndLaesstDenText)
         EXPECT_EQ(dialog.E_Name->text(), QString("Anna Ähm")) << int(fall.Wie);
         EXPECT_FALSE(dialog.isVisible());
     }
+}
+
+TEST(TFName, EscapeSchliesstNicht)
+{
+    TFName dialog;
+    Bei_Modal<TFName>([](TFName& offen) {
+        QTest::keyClick(offen.E_Name, Qt::Key_Escape);
+        EXPECT_TRUE(offen.isVisible());
+        QTest::keyClick(offen.E_Name, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }
 
 TEST(TFName, NimmtLangeNamenGanz)

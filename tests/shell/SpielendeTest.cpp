@@ -59,7 +59,7 @@ protected:
 
 const std::function<void(TFName&)> Per_Knopf = [](TFName& d) { QTest::mouseClick(d.B_Uebernehmen, Qt::LeftButton); };
 const std::function<void(TFName&)> Per_Schliessfeld = [](TFName& d) { d.close(); };
-const std::function<void(TFName&)> Per_Escape = [](TFName& d) { QTest::keyClick(d.E_Name, Qt::Key_Escape); };
+const std::function<void(TFName&)> Per_Enter = [](TFName& d) { QTest::keyClick(d.E_Name, Qt::Key_Return); };
 
 TEST_F(Spielende, EinNameSpeichertDenSatzUndZeigtIhnMarkiert)
 {
@@ -100,7 +100,7 @@ TEST_F(Spielende, JederSchliessWegZaehltAuchMitLeerzeichen)
     const struct {
         const char* Name;
         const std::function<void(TFName&)>* Schliessen;
-    } faelle[] = {{"Bert", &Per_Schliessfeld}, {"Carla", &Per_Escape}, {"   ", &Per_Knopf}};
+    } faelle[] = {{"Bert", &Per_Schliessfeld}, {"Carla", &Per_Enter}, {"   ", &Per_Knopf}};
     for (const auto& fall : faelle) {
         Tabelle.reset();
         Auswerten(fall.Name, 7, *fall.Schliessen);

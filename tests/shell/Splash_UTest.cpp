@@ -1,6 +1,7 @@
 #include "Splash_U.h"
 
 #include "Dialogplatz.h"
+#include "Farben.h"
 #include "Panel3D.h"
 #include "ProgBar.h"
 
@@ -75,6 +76,9 @@ TEST(TFSplash, BalkenFolgtDenPositionenSofort)
         vorige = position;
     }
     EXPECT_EQ(vorher, splash.PB->width() - 4); // full: up to the inset of 3, last column included
+    fortschritt(0);
+    EXPECT_EQ(splash.PB->grab().toImage().pixelColor(splash.PB->width() / 2, splash.PB->height() / 2),
+              Farbe_Zu_QColor(clBtnFace)); // the bar's background is the window's
     splash.Verbergen();
 }
 
