@@ -1,8 +1,15 @@
 #include "Anwendung.h"
 
+#include "Farben.h"
+
 #include <QMessageBox>
 
-TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Qt's own controls look the same on every desktop: one style, the classic colours.
+    setStyle(QStringLiteral("Fusion"));
+    setPalette(System_Palette());
+}
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
 {

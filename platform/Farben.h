@@ -6,6 +6,7 @@
 // desktop.
 
 #include <QColor>
+#include <QPalette>
 #include <cstdint>
 
 using TColor = std::uint32_t;
@@ -57,3 +58,7 @@ TColor Farbe_Aufloesen(TColor farbe);
 
 // The QColor for painting.
 QColor Farbe_Zu_QColor(TColor farbe);
+
+// The palette of Qt's own controls (buttons, edit fields, lists, menus, scroll bars) in the same
+// classic colours, so that they match the program's painted controls on every desktop.
+QPalette System_Palette();

@@ -16,7 +16,8 @@ int main(int argc, char** argv)
         return 0;
 
     TAnwendung anwendung(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavelin"));
+    // The name only, not a display name: Qt would append that to every window title.
+    QCoreApplication::setApplicationName(QStringLiteral("Tavelin"));
     QGuiApplication::setWindowIcon(QIcon(embeddedPicturePath(EmbeddedPicture::Icon)));
     Schriften_Einrichten();
 

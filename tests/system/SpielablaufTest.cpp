@@ -95,6 +95,8 @@ TEST_F(SpielablaufTest, AGameFromTheFirstClickToTheHighScoreTable)
     // The game is over: the name typed into the dialog is stored as a record of 31 bytes.
     QString name;
     ASSERT_TRUE(Warten_Bis([&] { return !(name = Fenster("^Name$").value(0)).isEmpty(); }, 5000));
+    // The caption a window manager shows is the dialog's own, with nothing appended.
+    EXPECT_EQ(Werkzeug("xprop", {"-id", name, "_NET_WM_NAME"}).trimmed(), "_NET_WM_NAME(UTF8_STRING) = \"Name\"");
     Tasten(name, {"T", "e", "s", "t", "a", "Return"});
     QFile punkte(Ordner.filePath("morvanek.dat"));
     ASSERT_TRUE(Warten_Bis([&] { return punkte.size() == 39; }, 5000)) << punkte.size();
