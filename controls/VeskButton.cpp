@@ -358,11 +358,16 @@ void TCustomVeskButton::HoverTimer_Beenden()
 
 bool TCustomVeskButton::Kann_Fokus() const { return isVisible() && isEnabled(); }
 
+// Windows makes a window active before a click reaches it. Under X the window manager's
+// activation may arrive after the press: the button asks for it as well, and holds the focus once
+// it is its window's focus widget.
 bool TCustomVeskButton::Fokus_Nehmen()
 {
-    if (!hasFocus())
+    if (!isActiveWindow())
+        window()->activateWindow();
+    if (window()->focusWidget() != this)
         setFocus(Qt::MouseFocusReason);
-    return hasFocus();
+    return window()->focusWidget() == this;
 }
 
 void TCustomVeskButton::Druecken(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos)

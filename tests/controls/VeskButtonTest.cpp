@@ -154,6 +154,21 @@ TEST_F(VeskButtonTest, LeftClickTakesFocusAndRaisesDownClickUp)
     EXPECT_EQ(Gesicht(), Gruen);
 }
 
+// Under X the window manager may activate the window only after the press has arrived.
+TEST_F(VeskButtonTest, ClickOnAnInactiveWindowStillClicks)
+{
+    QWidget andere;
+    andere.show();
+    andere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&andere));
+    ASSERT_FALSE(Fenster.isActiveWindow());
+    Bewegen({20, 20});
+    Druecken({20, 20});
+    Loslassen({20, 20});
+    EXPECT_EQ(Ereignisse, (Ereignisliste{"Down1", "Click", "Up1"}));
+    EXPECT_EQ(Fenster.focusWidget(), Knopf);
+}
+
 TEST_F(VeskButtonTest, PressOnInactiveMaskPartIsIgnoredUntilRelease)
 {
     Knopf->SetButtMaske(Halbe_Maske());
