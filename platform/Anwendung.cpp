@@ -2,6 +2,7 @@
 
 #include "Farben.h"
 
+#include <QFont>
 #include <QMessageBox>
 
 TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv)
@@ -9,6 +10,10 @@ TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv)
     // Qt's own controls look the same on every desktop: one style, the classic colours.
     setStyle(QStringLiteral("Fusion"));
     setPalette(System_Palette());
+    // A control whose font is not given uses the forms' default, MS Sans Serif of 8 points.
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPixelSize(11);
+    setFont(schrift);
 }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
