@@ -119,9 +119,8 @@ TEST_F(SpielablaufTest, AGameFromTheFirstClickToTheHighScoreTable)
         EXPECT_EQ(Fenster("^Tavelin$").size(), 1);
     }
 
-    // "Beenden" in the side panel ends the program, which writes its settings. The buttons act
-    // only in the active window.
-    Aktivieren(fenster);
+    // "Beenden" in the side panel ends the program, which writes its settings: one click, though
+    // no window manager has made the window active again after the dialogs.
     Klicken(Ecke + QPoint(1 + 77, 1 + 100 + 190 + 15));
     ASSERT_TRUE(spiel.Prozess.waitForFinished(10000));
     QSettings ini(Ordner.filePath("tavelin.ini"), QSettings::IniFormat);
