@@ -91,6 +91,8 @@ TFMorvanek::TFMorvanek(const QString& programmordner, QWidget* parent)
     connect(PB, &TSpielbrett::MouseUp, this, &TFMorvanek::Image1MouseUp);
     connect(PB, &TSpielbrett::MouseUp, this, &TFMorvanek::Menue_Zeigen);
     connect(PB, &TSpielbrett::MouseMove, this, &TFMorvanek::PBMouseMove);
+    // Otherwise the first button of the focus order, the minimise symbol, would take it at start.
+    PB->setFocus();
     Menue_Anlegen();
     // The engine reports to the window only once every control it touches exists.
     Spielregeln.Beobachter_Setzen(this);
@@ -578,8 +580,11 @@ void TFMorvanek::Originalgre1Click()
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         return;
     }
+    // The position the window had before it was maximised: a window manager reports the normal
+    // geometry only later, and a plain resize now would send the maximised position along.
+    const QPoint ort = normalGeometry().topLeft();
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    resize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite);
+    setGeometry(QRect(ort, QSize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite)));
 }
 
 void TFMorvanek::B_MinimizeClick()

@@ -12,6 +12,8 @@ TSpielbrett::TSpielbrett(const TSpielfeldansicht& ansicht, QWidget* parent) : QW
     // The picture covers every pixel; the pointer shape follows moves without a button held.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // The board holds the keyboard focus, so that no command button catches Enter or Escape.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TSpielbrett::Bereich_Aktualisieren(const QRegion& bildbereich)

@@ -1,6 +1,7 @@
 #include "Anwendung.h"
 
 #include "Farben.h"
+#include "Uebersetzung.h"
 
 #include <QFont>
 #include <QMessageBox>
@@ -14,6 +15,7 @@ TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv)
     QFont schrift(QStringLiteral("MS Sans Serif"));
     schrift.setPixelSize(11);
     setFont(schrift);
+    Qt_Texte_Deutsch();
 }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis)

@@ -1,7 +1,7 @@
 #pragma once
-// The application object: Qt's own controls in one style and the classic colours on every
-// desktop; the program's errors that reach the event loop are shown in an error box with their
-// German text, and the program goes on.
+// The application object: Qt's own controls in one style, the classic colours and German texts
+// on every desktop; the program's errors that reach the event loop are shown in an error box with
+// their German text, and the program goes on.
 
 #include "Fehler.h"
 

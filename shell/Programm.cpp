@@ -1,11 +1,14 @@
 #include "Programm.h"
 
 #include "Dialogplatz.h"
+#include "Fehler.h"
 #include "HiScore_U.h"
 #include "Info_U.h"
 #include "Morvanek_U.h"
 #include "Name_U.h"
 #include "ProgInfo_U.h"
+#include "Sofortanzeige.h"
+#include "Spielbrett.h"
 #include "Spielende.h"
 #include "Splash_U.h"
 
@@ -19,6 +22,17 @@ void TProgramm::Starten()
 {
     FSplash = std::make_unique<TFSplash>();
     FSplash->Anzeigen();
+    try {
+        Laden();
+    } catch (const TFehler&) {
+        // The error box that follows must not lie under the splash, which stays on top.
+        FSplash->Verbergen();
+        throw;
+    }
+}
+
+void TProgramm::Laden()
+{
     FMorvanek = std::make_unique<TFMorvanek>(Ordner);
     FName = std::make_unique<TFName>();
     FHiScore = std::make_unique<TFHiScore>(FMorvanek->Bestenliste());
@@ -30,9 +44,8 @@ void TProgramm::Starten()
     FMorvanek->Layout_Laden(FSplash->Fortschritt());
     FMorvanek->Steine_Laden(FSplash->Fortschritt());
     FMorvanek->Neues_Spielfeld();
-    FMorvanek->show();
     // Painted before the splash goes, so that no empty window shows in between.
-    FMorvanek->repaint();
+    Zeigen_Und_Malen(*FMorvanek);
     FSplash->Verbergen();
 }
 
@@ -40,6 +53,13 @@ void TProgramm::Zeigen(QDialog& dialog)
 {
     Dialog_Zentrieren(dialog, *FMorvanek);
     dialog.exec();
+    Brett_Fokussieren();
+}
+
+void TProgramm::Brett_Fokussieren()
+{
+    // The button that opened the dialog would otherwise get the focus back and catch Enter.
+    FMorvanek->PB->setFocus();
 }
 
 void TProgramm::Befehle_Verbinden()
@@ -50,5 +70,6 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt->A_Info, &QAction::triggered, haupt, [this] { Zeigen(*FInfo); });
     QObject::connect(haupt, &TFMorvanek::Spiel_Beendet, haupt, [this](quint16 gesamt) {
         Spielende_Auswerten(*FMorvanek, gesamt, FMorvanek->Bestenliste(), *FName, *FHiScore);
+        Brett_Fokussieren();
     });
 }

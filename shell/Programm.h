@@ -22,7 +22,8 @@ public:
     explicit TProgramm(const QString& Programmordner);
     ~TProgramm();
 
-    // Steps 2 to 10 of the start. An error raised here is the caller's: it ends the program.
+    // Steps 2 to 10 of the start. An error raised here is the caller's: it ends the program. The
+    // splash screen is hidden by then, so that the caller's error box is seen.
     void Starten();
 
     // Destroyed in reverse order: the dialogs before the main window, whose high-score list the
@@ -35,8 +36,12 @@ public:
     std::unique_ptr<TFInfo> FInfo;
 
 private:
+    // Steps 4 to 10: the windows, the loading, the first board, the main window shown.
+    void Laden();
     void Befehle_Verbinden();
+    // A modal dialog over the main window; afterwards the board holds the focus again.
     void Zeigen(QDialog& dialog);
+    void Brett_Fokussieren();
 
     QString Ordner;
 };

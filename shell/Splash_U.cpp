@@ -6,6 +6,7 @@
 #include "Label3D.h"
 #include "Panel3D.h"
 #include "ProgBar.h"
+#include "Sofortanzeige.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -87,8 +88,7 @@ void TFSplash::Anzeigen()
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         move(Dialogposition(bildschirm->geometry(), frameGeometry().size()));
-    show();
-    repaint();
+    Zeigen_Und_Malen(*this);
 }
 
 void TFSplash::Verbergen()

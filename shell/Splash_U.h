@@ -17,7 +17,8 @@ class TFSplash : public QWidget {
 public:
     explicit TFSplash(QWidget* parent = nullptr);
 
-    // Centred on the screen, on top of all windows, painted at once: no event loop runs yet.
+    // Centred on the screen, on top of all windows, and painted as soon as it is on the screen:
+    // no event loop runs yet.
     void Anzeigen();
     // An ordinary window again, and hidden.
     void Verbergen();

@@ -1,8 +1,10 @@
 // The whole program in one process: the start behind the splash screen, a game played to its end
-// with the hidden code, the name entry, the stored record and the table; F1 and Ctrl+I.
+// with the hidden code, the name entry, the stored record and the table; F1 and Ctrl+I; the board
+// holding the focus; a start that fails on a damaged skin file.
 #include "Programm.h"
 
 #include "Dialogplatz.h"
+#include "Fehler.h"
 #include "HiScore_U.h"
 #include "Modal.h"
 #include "Morvanek_U.h"
@@ -41,6 +43,23 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Programm.FMorvanek.get()));
     }
     void TearDown() override { TSpielregeln::Farbanzahl = 5; }
+
+    // Enter, Escape and Space on whatever holds the focus: none may open a dialog or minimise.
+    void Tasten_Pruefen(const char* wann)
+    {
+        TFMorvanek& haupt = *Programm.FMorvanek;
+        for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+            QObject schritt;
+            bool dialog = false;
+            Bei_Modal<QDialog>([&dialog](QDialog& d) { dialog = true; d.reject(); }, &schritt, 20);
+            QTest::keyClick(haupt.windowHandle(), taste);
+            EXPECT_FALSE(dialog) << wann << ", key " << taste;
+            if (haupt.windowState() & Qt::WindowMinimized) {
+                ADD_FAILURE() << wann << ", key " << taste << " minimised the window";
+                haupt.showNormal();
+            }
+        }
+    }
 
     void Tippen(const char* text)
     {
@@ -115,6 +134,51 @@ TEST_F(ProgrammTest, F1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
         EXPECT_EQ(gefunden, erwartet);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+TEST_F(ProgrammTest, TheBoardHoldsTheFocusAtStartAndAfterADialogOpenedByItsButton)
+{
+    TFMorvanek& haupt = *Programm.FMorvanek;
+    EXPECT_EQ(QApplication::focusWidget(), haupt.PB);
+    Tasten_Pruefen("at start");
+    // The buttons' mnemonics click them, which gives them the focus.
+    for (const Qt::Key mnemonic : {Qt::Key_B, Qt::Key_P, Qt::Key_I}) {
+        bool offen = false;
+        Bei_Modal<QDialog>([&offen](QDialog& d) {
+            offen = true;
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        QTest::keyClick(haupt.windowHandle(), mnemonic, Qt::AltModifier);
+        ASSERT_TRUE(offen) << mnemonic;
+        haupt.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+        EXPECT_EQ(QApplication::focusWidget(), haupt.PB) << mnemonic;
+        Tasten_Pruefen("after a dialog");
+    }
+}
+
+// The damaged file raises while the splash screen is up: it is hidden before the caller shows
+// the error box, which it would otherwise cover, staying on top.
+TEST(ProgrammStart, ADamagedSkinFileRaisesWithTheSplashHidden)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    Laufzeitordner_Kopieren(ordner.path(), {"Layout", "SET1_Kugeln"});
+    QFile fuss(ordner.filePath("Layout/Fuss.bmp"));
+    ASSERT_TRUE(fuss.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fuss.write("garbage");
+    fuss.close();
+
+    TProgramm programm(ordner.path());
+    try {
+        programm.Starten();
+        ADD_FAILURE() << "no error";
+    } catch (const TFehler& fehler) {
+        EXPECT_TRUE(fehler.Text().startsWith(QStringLiteral("Bitmap ist ungültig"))) << fehler.Text().toStdString();
+    }
+    ASSERT_TRUE(programm.FSplash);
+    EXPECT_FALSE(programm.FSplash->isVisible());
+    EXPECT_FALSE(programm.FSplash->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 // The program under a real window manager (openbox) on a virtual X server: the name entry, the
 // one dialog with a window-manager frame, is centred over the main window by its outer size the
-// first time it opens too, when the frame's size is known only once the dialog is on the screen.
+// first time it opens too, when the frame's size is known only once the dialog is on the screen;
+// the size switch gives back the window's place; the splash screen is on the screen with its bar
+// advancing while the program loads, and an error box at start lies above it.
 
 #include "XProgramm.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <set>
 
 namespace {
 
@@ -13,34 +19,109 @@ class FensterverwaltungTest : public TXTest {
 protected:
     QByteArray Einstellungen() const override { return "[Size]\nFull=0\nLeft=100\nTop=50\n"; }
 
-    // The outer rectangle of a framed window: its own area and the frame the manager reports.
-    QRect Aussen(const QString& fenster) const
+    void SetUp() override
+    {
+        TXTest::SetUp();
+        if (!IsSkipped() && QStandardPaths::findExecutable("xwininfo").isEmpty())
+            GTEST_SKIP() << "xwininfo is not installed";
+    }
+
+    // Starts openbox and waits until it manages the screen.
+    void Verwaltung_Starten()
+    {
+        if (QStandardPaths::findExecutable("openbox").isEmpty())
+            GTEST_SKIP() << "openbox is not installed";
+        Verwaltung = std::make_unique<TKindprozess>("openbox", QStringList{}, Umgebung_X);
+        ASSERT_TRUE(Warten_Bis(
+            [&] { return !Werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found"); }, 10000));
+    }
+
+    // The main window once it is on the screen; empty when it never came.
+    QString Hauptfenster() const
+    {
+        QString haupt;
+        Warten_Bis([&] { return !(haupt = Fenster("^Tavelin$").value(0)).isEmpty(); }, 10000);
+        return haupt;
+    }
+
+    // The window's own rectangle on the screen, without a frame.
+    QRect Innen(const QString& fenster) const
     {
         const QString info = QString::fromUtf8(Werkzeug("xwininfo", {"-id", fenster}));
-        const QString rand = QString::fromUtf8(Werkzeug("xprop", {"-id", fenster, "_NET_FRAME_EXTENTS"}));
         const auto zahl = [&info](const char* feld) {
             return QRegularExpression(QString(feld) + R"(:\s*(-?\d+))").match(info).captured(1).toInt();
         };
+        return {zahl("Absolute upper-left X"), zahl("Absolute upper-left Y"), zahl("Width"), zahl("Height")};
+    }
+
+    // The outer rectangle of a framed window: its own area and the frame the manager reports.
+    QRect Aussen(const QString& fenster) const
+    {
+        const QString rand = QString::fromUtf8(Werkzeug("xprop", {"-id", fenster, "_NET_FRAME_EXTENTS"}));
         const auto r = QRegularExpression(R"(= (\d+), (\d+), (\d+), (\d+))").match(rand);
         if (!r.hasMatch())
             return {};
         const int links = r.captured(1).toInt(), rechts = r.captured(2).toInt();
         const int oben = r.captured(3).toInt(), unten = r.captured(4).toInt();
-        return {zahl("Absolute upper-left X") - links, zahl("Absolute upper-left Y") - oben,
-                zahl("Width") + links + rechts, zahl("Height") + oben + unten};
+        return Innen(fenster).adjusted(-links, -oben, rechts, unten);
     }
+
+    // Clicks the size switch of the main window, 29 pixels from its right edge, and waits until
+    // the window has the size.
+    bool Groesse_Schalten(const QString& haupt, QSize groesse) const
+    {
+        const QRect r = Innen(haupt);
+        Klicken(QPoint(r.right() + 1 - 29 + 6, r.top() + 1 + 2 + 6));
+        return Warten_Bis([&] { return Innen(haupt).size() == groesse; }, 5000);
+    }
+
+    // The size switch leaves the window where it stood: maximised and back again, the window has
+    // its former place and the client area 890 x 607. Enter, Escape and Space right after the
+    // start leave the window alone.
+    void Maximieren_Und_Zurueck(QSize maximiert)
+    {
+        TKindprozess spiel(Programm(), {}, Umgebung_X);
+        const QString haupt = Hauptfenster();
+        ASSERT_FALSE(haupt.isEmpty());
+        Werkzeug("xdotool", {"windowfocus", "--sync", haupt});
+        Werkzeug("xdotool", {"key", "Return", "Escape", "space"});
+        QTest::qWait(300);
+        ASSERT_EQ(Fenster("^Tavelin$").value(0), haupt) << "the keys hid the window";
+        const QRect vorher(100, 50, 892, 609);
+        ASSERT_EQ(Innen(haupt), vorher);
+
+        ASSERT_TRUE(Groesse_Schalten(haupt, maximiert));
+        ASSERT_TRUE(Groesse_Schalten(haupt, vorher.size()));
+        QRect nachher;
+        EXPECT_TRUE(Warten_Bis([&] { return (nachher = Innen(haupt)) == vorher; }, 3000))
+            << nachher.x() << "," << nachher.y() << " " << nachher.width() << "x" << nachher.height();
+    }
+
+    std::unique_ptr<TKindprozess> Verwaltung;
 };
+
+TEST_F(FensterverwaltungTest, SizeSwitchGivesBackThePlaceUnderAWindowManager)
+{
+    Verwaltung_Starten();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Maximieren_Und_Zurueck(QSize(1280, 800));
+}
+
+// Without a window manager maximising changes the state only.
+TEST_F(FensterverwaltungTest, SizeSwitchKeepsThePlaceWithoutAWindowManager)
+{
+    Maximieren_Und_Zurueck(QSize(892, 609));
+}
 
 TEST_F(FensterverwaltungTest, NameEntryIsCentredByItsOuterSizeTheFirstTime)
 {
-    if (QStandardPaths::findExecutable("openbox").isEmpty() || QStandardPaths::findExecutable("xwininfo").isEmpty())
-        GTEST_SKIP() << "openbox or xwininfo is not installed";
-    TKindprozess verwaltung("openbox", {}, Umgebung_X);
-    ASSERT_TRUE(Warten_Bis([&] { return !Werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found"); },
-                           10000));
+    Verwaltung_Starten();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     TKindprozess spiel(Programm(), {}, Umgebung_X);
-    QString haupt;
-    ASSERT_TRUE(Warten_Bis([&] { return !(haupt = Fenster("^Tavelin$").value(0)).isEmpty(); }, 10000));
+    const QString haupt = Hauptfenster();
+    ASSERT_FALSE(haupt.isEmpty());
 
     // One colour only: the first group is the whole board, and removing it ends the game.
     Werkzeug("xdotool", {"windowactivate", "--sync", haupt});
@@ -64,6 +145,87 @@ TEST_F(FensterverwaltungTest, NameEntryIsCentredByItsOuterSizeTheFirstTime)
     EXPECT_TRUE(Warten_Bis(mittig, 5000)) << "outer rectangle " << aussen.x() << "," << aussen.y() << " "
                                           << aussen.width() << "x" << aussen.height();
     EXPECT_GT(aussen.height(), 105) << "the window manager gave the dialog no frame";
+}
+
+TEST_F(FensterverwaltungTest, ErrorBoxAtStartLiesAboveEverythingAndEndsTheProgram)
+{
+    QFile fuss(Ordner.filePath("Layout/Fuss.bmp"));
+    ASSERT_TRUE(fuss.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fuss.write("garbage");
+    fuss.close();
+    Verwaltung_Starten();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    TKindprozess spiel(Programm(), {}, Umgebung_X);
+    const QString box = Hauptfenster();
+    ASSERT_FALSE(box.isEmpty());
+
+    // The manager's stacking order, bottom to top: the box is the topmost window.
+    QStringList stapel;
+    EXPECT_TRUE(Warten_Bis(
+        [&] {
+            stapel = QString::fromUtf8(Werkzeug("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}))
+                         .section('#', 1)
+                         .split(',', Qt::SkipEmptyParts);
+            return !stapel.isEmpty() && stapel.last().trimmed().toULongLong(nullptr, 16) == box.toULongLong();
+        },
+        3000))
+        << stapel.join(',').toStdString();
+    EXPECT_TRUE(Fenster("^FSplash$").isEmpty()) << "the splash screen is still shown";
+
+    Werkzeug("xdotool", {"windowfocus", "--sync", box});
+    Werkzeug("xdotool", {"key", "Return"});
+    ASSERT_TRUE(spiel.Prozess.waitForFinished(10000));
+    EXPECT_EQ(spiel.Prozess.exitCode(), 1);
+}
+
+// The rightmost column of the splash screen's bottom rows that holds the bar's blue, -1 for none.
+int Balkenende(const QImage& splash)
+{
+    int ende = -1;
+    for (int y = std::max(0, splash.height() - 20); y < splash.height(); ++y)
+        for (int x = splash.width() - 1; x > ende; --x)
+            if (splash.pixel(x, y) == qRgb(0, 0, 255))
+                ende = x;
+    return ende;
+}
+
+// Whether the process is stopped by a signal.
+bool Angehalten(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.open(QIODevice::ReadOnly) && stat.readAll().split(')').value(1).trimmed().startsWith('T');
+}
+
+// The program starts stopped and runs in short slices, stopped again for each screen shot, so that
+// the shots see the start step by step: the splash screen is painted before the loading starts,
+// and the bar on the screen advances with it.
+TEST_F(FensterverwaltungTest, SplashIsPaintedAndItsBarAdvancesOnTheScreen)
+{
+    Verwaltung_Starten();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    TKindprozess spiel("sh", {"-c", "kill -STOP $$; exec \"$0\"", Programm()}, Umgebung_X);
+    ASSERT_TRUE(spiel.Prozess.waitForStarted(5000));
+    const pid_t pid = pid_t(spiel.Prozess.processId());
+    ASSERT_TRUE(Warten_Bis([&] { return Angehalten(pid); }, 5000));
+
+    std::set<int> enden;
+    bool fertig = false;
+    for (int schritt = 0; schritt < 1000 && !fertig; ++schritt) {
+        ::kill(pid, SIGCONT);
+        QTest::qWait(5);
+        ::kill(pid, SIGSTOP);
+        fertig = !Fenster("^Tavelin$").isEmpty();
+        if (const QString splash = Fenster("^FSplash$").value(0); !splash.isEmpty()) {
+            const int ende = Balkenende(Bildschirm().copy(Innen(splash)));
+            if (ende >= 0)
+                enden.insert(ende);
+        }
+    }
+    ::kill(pid, SIGCONT);
+    EXPECT_TRUE(fertig) << "the main window never came";
+    EXPECT_GE(enden.size(), 5u) << "bar lengths seen on the screen";
 }
 
 } // namespace
