@@ -27,6 +27,7 @@ QStringList Kontextmenue(QLineEdit& feld)
 
 TEST(UebersetzungTest, QtsOwnTextsAreGermanUnderAnEnglishLocale)
 {
+    const QLocale vorher;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Qt_Texte_Deutsch();
 
@@ -47,7 +48,7 @@ TEST(UebersetzungTest, QtsOwnTextsAreGermanUnderAnEnglishLocale)
     const QStringList menue = Kontextmenue(feld);
     EXPECT_TRUE(menue.contains(QStringLiteral("&Rückgängig"))) << menue.join(", ").toStdString();
     EXPECT_TRUE(menue.contains(QStringLiteral("Alles auswählen"))) << menue.join(", ").toStdString();
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(vorher);
 }
 
 } // namespace
