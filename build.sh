@@ -3,10 +3,11 @@
 # then builds Tavelin.
 #   ./build.sh play   builds the optimised game and starts it
 #   ./build.sh test   builds everything under AddressSanitizer and UBSan and runs every test
+#   ./build.sh package builds the optimised game and makes a Debian package of it in build/release
 set -euo pipefail
 cd "$(dirname "$0")"
 
-usage() { echo "usage: $0 play|test" >&2; exit 2; }
+usage() { echo "usage: $0 play|test|package" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 
 scripts/install-deps
@@ -28,6 +29,12 @@ case "$1" in
     cmake --build build/test -j "$jobs"
     cd build/test
     exec ctest --output-on-failure -j "$jobs"
+    ;;
+  package)
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF >/dev/null
+    cmake --build build/release -j "$jobs"
+    cd build/release
+    exec cpack -G DEB
     ;;
   *) usage ;;
 esac

@@ -1,13 +1,21 @@
 #pragma once
-// The program's icon for the desktop's menus and launchers: the same four-by-four patch of board
-// as the window icon, as PNG files that the install step puts into the icon theme.
+// The program's icon for the desktop's menus, launchers and software centres: four glossy stones
+// of the game on a dark tile, as a scalable SVG and as PNG files at the sizes icon themes use.
 
+#include <QByteArray>
 #include <QString>
+#include <array>
 
 namespace DesktopIcons {
 
-// Writes tavelin.png (32 × 32) and tavelin-128.png (128 × 128) into the folder; throws
-// std::runtime_error naming a file that could not be written.
+// The pixel sizes of the PNG files, as the hicolor icon theme names its folders.
+inline constexpr std::array<int, 9> Sizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+// The icon as an SVG document on a 64 × 64 canvas.
+QByteArray svg();
+
+// Writes tavelin.svg and tavelin-N.png for every size into the folder; throws std::runtime_error
+// naming a file that could not be written.
 void write(const QString& folder);
 
 } // namespace DesktopIcons

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption runtime("runtime", "Write Layout/ and the SET... folders into <dir>.", "dir");
     const QCommandLineOption embedded("embedded", "Write icon, logo and splash picture into <dir>.", "dir");
-    const QCommandLineOption desktop("desktop", "Write the desktop icons tavelin.png and tavelin-128.png into <dir>.", "dir");
+    const QCommandLineOption desktop("desktop", "Write the desktop icons tavelin.svg and tavelin-<size>.png into <dir>.", "dir");
     const QCommandLineOption preview("preview", "Write mock-ups of the window and sheets into <dir>.", "dir");
     parser.addOptions({runtime, embedded, desktop, preview});
     parser.process(app);

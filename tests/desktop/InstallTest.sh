@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build tree into a fresh prefix and checks the result: the program's folder holds
 # the executable, the sixteen skin bitmaps and complete stone sets and nothing else; bin/tavelin
-# leads to the program; the desktop entry is valid and starts the installed program; the icons
-# have their sizes.
+# leads to the program; the desktop entry and the software-centre metadata are valid and name each
+# other; the icons have their sizes; the manual page and the licence are there; the install
+# manifest lists exactly what was installed; the program answers --help and --version.
 #   InstallTest.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -39,13 +40,40 @@ extra=$(cd "$folder" && ls -A | grep -v -x -e tavelin -e Layout -e 'SET.*' || tr
 [ "$(readlink -f "$prefix/bin/tavelin")" = "$(readlink -f "$folder/tavelin")" ] ||
   fail "bin/tavelin does not lead to the program"
 
-entry=$prefix/share/applications/tavelin.desktop
+id=example.tavelin.Tavelin
+entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
 grep -qx "Exec=\"$folder/tavelin\"" "$entry" || fail "Exec does not start $folder/tavelin"
 grep -qx "Icon=tavelin" "$entry" || fail "Icon is not tavelin"
+grep -qx "Name\[de\]=Tavelin" "$entry" || fail "no German name in $entry"
 
-for size in 32 128; do
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metadata does not launch $id.desktop"
+
+for size in 16 22 24 32 48 64 128 256 512; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/tavelin.png
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size} × ${size}"
 done
+identify "$prefix/share/icons/hicolor/scalable/apps/tavelin.svg" >/dev/null || fail "the SVG icon is not a picture"
+
+zcat "$prefix/share/man/man6/tavelin.6.gz" | grep -q '^\.TH TAVELIN 6' || fail "no manual page tavelin(6)"
+grep -q "GPL-3.0+" "$prefix/share/doc/tavelin/copyright" || fail "no copyright file"
+
+# Everything installed, and nothing else, is in the manifest that uninstalling relies on.
+(cd "$prefix" && find . -type f -o -type l | sed "s|^\.|$prefix|" | sort) > "$work/installed"
+sort "$build/install_manifest.txt" > "$work/manifest"
+diff "$work/installed" "$work/manifest" || fail "install_manifest.txt differs from the installed files"
+
+# Help and version need no display and no second look at other games of the player.
+export XDG_RUNTIME_DIR=$work/runtime && mkdir -m 700 "$XDG_RUNTIME_DIR"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tavelin" --help) || fail "--help fails"
+grep -q "^Aufruf: tavelin" <<<"$help" || fail "--help shows no usage: $help"
+[ "$(env -u DISPLAY "$prefix/bin/tavelin" --version)" = "Tavelin $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ] ||
+  fail "--version does not give the project's version"
+status=0
+QT_QPA_PLATFORM=offscreen "$prefix/bin/tavelin" --unbekannt 2>"$work/stderr" || status=$?
+[ "$status" -eq 2 ] || fail "an unknown option ends with $status, not 2"
+grep -q "unbekannt" "$work/stderr" || fail "an unknown option is not named: $(cat "$work/stderr")"
 echo "installed and checked under a fresh prefix"
