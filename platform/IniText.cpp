@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr char Bytereihenfolgemarke[] = "\xEF\xBB\xBF";
+
 QByteArray Ohne_Zeilenende(const QByteArray& zeile)
 {
     QByteArray rumpf = zeile;
@@ -64,7 +66,9 @@ TIniText::TZeile::TZeile(const QByteArray& roh) : Roh(roh)
 
 TIniText::TIniText(const QByteArray& inhalt)
 {
-    qsizetype anfang = 0;
+    if (inhalt.startsWith(Bytereihenfolgemarke))
+        Marke = Bytereihenfolgemarke;
+    qsizetype anfang = Marke.size();
     while (anfang < inhalt.size()) {
         const qsizetype umbruch = inhalt.indexOf('\n', anfang);
         const qsizetype ende = umbruch < 0 ? inhalt.size() : umbruch + 1;
@@ -113,7 +117,7 @@ void TIniText::Setzen(const QString& sektion, const QString& schluessel, const Q
 
 QByteArray TIniText::Inhalt() const
 {
-    QByteArray inhalt;
+    QByteArray inhalt = Marke;
     for (const TZeile& zeile : Zeilen)
         inhalt += zeile.Roh;
     return inhalt;
