@@ -5,6 +5,7 @@
 #include "Bild_Laden.h"
 #include "Bildfeld.h"
 #include "Fehler.h"
+#include "Fensterlage.h"
 #include "Kanten.h"
 #include "Label3D.h"
 #include "Spielbrett.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 #include <cmath>
@@ -47,6 +49,15 @@ QFont Schrift(const char* Familie, int Pixel, bool Fett)
     font.setPixelSize(Pixel);
     font.setBold(Fett);
     return font;
+}
+
+// The areas of all screens that windows may use.
+QList<QRect> Bildschirmflaechen()
+{
+    QList<QRect> flaechen;
+    for (const QScreen* schirm : QGuiApplication::screens())
+        flaechen.append(schirm->availableGeometry());
+    return flaechen;
 }
 
 QAction* Aktion(QWidget* Fenster, const QString& Text, const QKeySequence& Kuerzel, const QString& Hinweis = {})
@@ -344,7 +355,7 @@ void TFMorvanek::Einstellungen_Lesen()
     Titel->SetTextStyle(e.Titel ? TTextStyle::taShadow : TTextStyle::taNone);
     Knoepfe_Faerben(e);
     Labels_Faerben(e);
-    move(e.Left, e.Top);
+    move(Erreichbare_Position(QPoint(e.Left, e.Top), size(), Randbreite + Zugleistenhoehe, Bildschirmflaechen()));
     if (e.Full) {
         B_Maximize->SetDown(true);
         A_FOriginal->trigger();

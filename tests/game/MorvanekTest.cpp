@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -361,6 +362,22 @@ TEST_F(MorvanekTest, StoredPositionAndNormalSizeAndColours)
     EXPECT_EQ(f.L_Gesamt->geometry(), QRect(45, 222 + 28, 100, 41));
     EXPECT_EQ(f.B_Hinweis->geometry(), QRect(0, 150, 154, 30));
     EXPECT_EQ(f.Titel->x() + Randbreite, Titel_Links(f.width()));
+}
+
+// A position off every screen, stored by hand or by a screen since removed, is pulled back so that
+// the title strip can be reached, also from the ends of the integer range.
+TEST_F(MorvanekTest, AStoredPositionOffEveryScreenIsPulledBack)
+{
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char* lage : {"Left=5000\nTop=0", "Left=2147483647\nTop=2147483647", "Left=-2147483648\nTop=-2147483648",
+                             "Left=-2000\nTop=-30"}) {
+        Fenster.reset(); // it writes its own position when it goes
+        Einstellungen_Schreiben(QByteArray("[Size]\nFull=0\n") + lage + '\n');
+        const TFMorvanek& f = Starten();
+        const QRect leiste(f.pos(), QSize(f.width(), Randbreite + 25));
+        EXPECT_GE(schirm.intersected(leiste).width(), 100) << lage;
+        EXPECT_EQ(schirm.intersected(leiste).height(), leiste.height()) << lage;
+    }
 }
 
 TEST_F(MorvanekTest, SizeCommandAndSwitch)
