@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray datei = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
-        const QImage bild = Bitmap_Lesen(datei);
+        TBildbudget budget;
+        const QImage bild = Bitmap_Lesen(datei, budget);
         const auto kopf = Bmp_Kopf_Pruefen(datei);
         if (bild.format() != QImage::Format_RGB32 || !kopf || bild.size() != QSize(kopf->Breite, kopf->Hoehe))
             std::abort();

@@ -390,9 +390,9 @@ void TFMorvanek::Labels_Faerben(const TEinstellungen& e)
 
 // ---- Skin and stones ----
 
-QImage TFMorvanek::Layoutbild(const QString& basis) const
+QImage TFMorvanek::Layoutbild(const QString& basis)
 {
-    return Bild_Laden(Programmordner + QStringLiteral("/Layout/") + basis);
+    return Bild_Laden(Programmordner + QStringLiteral("/Layout/") + basis, Bildbudget);
 }
 
 void TFMorvanek::Titelknopf_Laden(TVeskButton* knopf, const QString& normal, const QString& gedrueckt,
@@ -449,7 +449,7 @@ void TFMorvanek::Steine_Laden(const TFortschritt& fortschritt)
     // The side panel shows each colour as soon as it is loaded, also when a later file of the set
     // turns out unreadable.
     try {
-        ::Steine_Laden(Steinbilder, Sets, Set, fortschritt);
+        ::Steine_Laden(Steinbilder, Sets, Set, Bildbudget, fortschritt);
     } catch (const TFehler&) {
         Farbbilder_Zeigen();
         throw;

@@ -19,8 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QScreen>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -31,6 +31,12 @@
 namespace {
 
 constexpr TColor Orange = RGB_Farbe(255, 128, 0);
+
+QImage Laden(const QString& basis)
+{
+    TBildbudget budget;
+    return Bild_Laden(basis, budget);
+}
 
 QPoint Mitte(int spalte, int zeile)
 {
@@ -290,7 +296,7 @@ TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
     Knopf_Klicken(f.BRight, {5, 5});
     EXPECT_EQ(f.SetNr(), 1);
     EXPECT_EQ(f.Regeln().Code(z.Spalte, z.Zeile), code);
-    const QImage stein = Bild_Laden(Pfad("SET2_Edelsteine") + "/Steine" + QString::number(code));
+    const QImage stein = Laden(Pfad("SET2_Edelsteine") + "/Steine" + QString::number(code));
     EXPECT_EQ(f.Ansicht().Spielfeldbild().copy(z.Spalte * 32, z.Zeile * 32, 32, 32), stein.copy(0, 0, 32, 32));
 
     Knopf_Klicken(f.BLeft, {5, 5});
@@ -311,7 +317,7 @@ TEST_F(MorvanekTest, UnreadableStoneKeepsTheColoursLoadedBeforeItInTheSidePanel)
     kaputt.close();
 
     EXPECT_THROW(f.Steine_Laden(), TFehler);
-    EXPECT_EQ(f.I_Blau->Picture(), Bild_Laden(Pfad("SET2_Edelsteine") + "/Steine1"));
+    EXPECT_EQ(f.I_Blau->Picture(), Laden(Pfad("SET2_Edelsteine") + "/Steine1"));
     EXPECT_EQ(f.I_Lila->Picture(), alt_lila);
 }
 
@@ -467,7 +473,7 @@ TEST_F(MorvanekTest, UnreadableSkinFileRaises)
         Fenster->Layout_Laden();
         FAIL() << "no error";
     } catch (const TFehler& fehler) {
-        EXPECT_EQ(fehler.Text(), "Bitmap ist ungültig");
+        EXPECT_EQ(fehler.Text(), "Bitmap ist ungültig\n" + Pfad("Layout") + "/Fuss.bmp");
     }
 }
 
