@@ -7,6 +7,7 @@
 //   BildbombeBench [Google Benchmark options]
 #include "Bild_Laden.h"
 #include "BmpKopf.h"
+#include "Fehler.h"
 #include "Morvanek_U.h"
 
 #include <QApplication>

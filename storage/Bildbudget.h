@@ -13,8 +13,10 @@ inline qint64 Bildbytes(qint64 Breite, qint64 Hoehe)
 
 class TBildbudget {
 public:
-    // What all the images of the main window, skin and stones, may take together.
-    static constexpr qint64 Vorgabe = qint64(256) * 1024 * 1024;
+    // What all the images of the main window, skin and stones, may take together: one image of
+    // the largest size (Hoechste_Seitenlaenge), some seventy times what the generated skin takes,
+    // so that a hostile skin keeps the whole program below 150 MB.
+    static constexpr qint64 Vorgabe = qint64(64) * 1024 * 1024;
 
     explicit TBildbudget(qint64 Grenze = Vorgabe) : Frei(Grenze) {}
 
