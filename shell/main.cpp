@@ -1,4 +1,4 @@
-// Program entry: one instance per user, then the windows, the loading behind the splash screen
+// Program entry: one instance per program folder, then the windows, the loading behind the splash screen
 // and the message loop until the main window closes.
 #include "Anwendung.h"
 #include "EmbeddedAssets.h"
@@ -10,8 +10,8 @@
 
 int main(int argc, char** argv)
 {
-    // A second start ends at once, without a window or a message.
-    const TEinzelinstanz instanz(QStringLiteral("Tavelin"));
+    // A second start from the same folder ends at once, without a window or a message.
+    const TEinzelinstanz instanz(Ordner_Des_Programms());
     if (instanz.Andere_Instanz())
         return 0;
 
