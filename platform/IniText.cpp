@@ -152,8 +152,12 @@ std::size_t TIniText::Sektionsende(std::size_t erste) const
 
 void TIniText::Einfuegen(std::size_t stelle, const QByteArray& zeile)
 {
-    if (stelle > 0 && !Zeilen[stelle - 1].Roh.endsWith('\n'))
-        Zeilen[stelle - 1].Roh += Zeilenende;
+    // A last line without its break gets one; a lone carriage return there is the first half of it.
+    if (stelle > 0) {
+        QByteArray& vorige = Zeilen[stelle - 1].Roh;
+        if (!vorige.endsWith('\n'))
+            vorige += vorige.endsWith('\r') ? QByteArray("\n") : Zeilenende;
+    }
     Zeilen.insert(Zeilen.begin() + std::ptrdiff_t(stelle), TZeile(zeile + Zeilenende));
 }
 
