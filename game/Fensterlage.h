@@ -16,5 +16,6 @@ constexpr int Erreichbar_Breite = 100;
 // The position itself when the top `Leistenhoehe` rows of a window of this size, standing there,
 // lie on one of the screens (their available areas) with at least Erreichbar_Breite pixels of
 // their width; otherwise the nearest position on the nearest screen where they do. Any int is a
-// valid input, the arithmetic does not overflow. Without screens the position stays.
+// valid position, the arithmetic does not overflow; the window is at least a pixel wide. Without
+// screens the position stays.
 QPoint Erreichbare_Position(QPoint Position, QSize Fenster, int Leistenhoehe, const QList<QRect>& Bildschirme);

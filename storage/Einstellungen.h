@@ -40,6 +40,8 @@ struct TEinstellungen {
     bool Full = true;
     // [Sets]: not checked against the number of stone sets.
     int SetNr = 0;
+
+    bool operator==(const TEinstellungen&) const = default;
 };
 
 // Reads tavelin.ini in the folder; reading reports no error.
