@@ -138,8 +138,9 @@ int main(int argc, char** argv)
         Abbrechen("usage: Brettabgleich SETFOLDER X Y START.png EINGABEN ENDE.png");
     TSteinbilder steine;
     int SetNr = 0;
+    TBildbudget budget;
     try {
-        Steine_Laden(steine, {QString::fromLocal8Bit(argv[1])}, SetNr);
+        Steine_Laden(steine, {QString::fromLocal8Bit(argv[1])}, SetNr, budget);
     } catch (const TFehler& fehler) {
         Abbrechen(fehler.what());
     }

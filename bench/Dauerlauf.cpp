@@ -63,7 +63,8 @@ TSteinbilder Steinsatz()
     TSteinbilder bilder;
     QStringList sets = Sets_Finden(TAVELIN_RUNTIME_DIR);
     int nummer = 0;
-    Steine_Laden(bilder, sets, nummer);
+    TBildbudget budget;
+    Steine_Laden(bilder, sets, nummer, budget);
     return bilder;
 }
 

@@ -25,17 +25,21 @@ function(tavelin_add_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
-# tavelin_add_fuzz_target(NAME SOURCES src... LIBS lib... CORPUS dir [QT])
-# With TAVELIN_LIBFUZZER the target is a libFuzzer program. Otherwise a small driver runs the seed
-# corpus and a few thousand deterministic mutations of it, as a smoke test inside ctest.
+# tavelin_add_fuzz_target(NAME SOURCES src... LIBS lib... CORPUS dir [OPTIONS libfuzzer-option...])
+# With TAVELIN_LIBFUZZER the target is a libFuzzer program (scripts/fuzz NAME SECONDS runs it); the
+# OPTIONS, such as a memory limit, are written beside it to NAME.options for that script. Otherwise
+# a small driver runs the seed corpus and a few thousand deterministic mutations of it, as a smoke
+# test inside ctest.
 function(tavelin_add_fuzz_target name)
-  cmake_parse_arguments(ARG "QT" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS;OPTIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   if(TAVELIN_LIBFUZZER)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    list(JOIN ARG_OPTIONS " " options)
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.options "${options}\n")
   else()
     target_link_libraries(${name} PRIVATE tavelin_fuzz_driver)
     add_test(NAME ${name}_smoke COMMAND ${name} -runs=3000 ${ARG_CORPUS})

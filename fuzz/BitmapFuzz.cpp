@@ -1,23 +1,78 @@
-// Arbitrary bytes as the content of a bitmap file: the reader gives an RGB32 image of the size
-// the header announces, or raises "Bitmap ist ungültig"; anything else is a fault.
+// Arbitrary bytes as the content of a bitmap file, read from memory and, under a name with an
+// umlaut stored in UTF-8 or in Windows-1252, found and loaded as a file. Both give the same RGB32
+// image of the size the header announces, within the size caps and counted in a budget of its
+// own, or both raise "Bitmap ist ungültig" (the file with its path on a second line); anything
+// else is a fault. libFuzzer's malloc limit (in CMakeLists.txt) makes an allocation beyond what
+// the caps allow one too.
 #include "Bild_Laden.h"
 #include "BmpKopf.h"
 #include "Fehler.h"
+#include "support/Fuzzhilfen.h"
+
+#include <QFile>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+struct TErgebnis {
+    std::optional<QImage> Bild;
+    QString Fehler;
+};
+
+template <typename F>
+TErgebnis Ergebnis(F laden)
+{
+    try {
+        return {laden(), {}};
+    } catch (const TFehler& fehler) {
+        return {std::nullopt, fehler.Text()};
+    }
+}
+
+// Where the file goes: its name spelt in UTF-8, or in Windows-1252 as a copy from Windows has it.
+std::filesystem::path Ablage(const QString& basis, bool ansi)
+{
+    const QByteArray name = ansi ? QFile::encodeName(Fuzz_Arbeitsordner()) + "/Butt_gedr\xFC" "ckt.bmp"
+                                 : QFile::encodeName(basis + ".bmp");
+    return std::filesystem::path(name.toStdString());
+}
+
+// The image and what it took from a budget: the bytes of its decoded size.
+bool Richtig(const QImage& bild, const QByteArray& datei, const TBildbudget& budget)
+{
+    const auto kopf = Bmp_Kopf_Pruefen(datei);
+    const qint64 bytes = Bildbytes(bild.width(), bild.height());
+    return kopf && bild.format() == QImage::Format_RGB32 && bild.size() == QSize(kopf->Breite, kopf->Hoehe)
+           && bild.width() <= Hoechste_Seitenlaenge && bild.height() <= Hoechste_Seitenlaenge
+           && budget.Passt(TBildbudget::Vorgabe - bytes) && !budget.Passt(TBildbudget::Vorgabe - bytes + 1);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray datei = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    try {
-        const QImage bild = Bitmap_Lesen(datei);
-        const auto kopf = Bmp_Kopf_Pruefen(datei);
-        if (bild.format() != QImage::Format_RGB32 || !kopf || bild.size() != QSize(kopf->Breite, kopf->Hoehe))
+    const QString basis = Fuzz_Arbeitsordner() + QString::fromUtf8("/Butt_gedrückt");
+    const std::filesystem::path pfad = Ablage(basis, size % 2);
+    std::ofstream(pfad, std::ios::binary).write(datei.constData(), datei.size());
+
+    TBildbudget aus_speicher, aus_datei;
+    const TErgebnis gelesen = Ergebnis([&] { return Bitmap_Lesen(datei, aus_speicher); });
+    const TErgebnis geladen = Ergebnis([&] { return Bild_Laden(basis, aus_datei); });
+    std::filesystem::remove(pfad);
+
+    if (gelesen.Bild) {
+        if (!Richtig(*gelesen.Bild, datei, aus_speicher) || geladen.Bild != gelesen.Bild
+            || !Richtig(*geladen.Bild, datei, aus_datei))
             std::abort();
-    } catch (const TFehler& fehler) {
-        if (fehler.Text() != QString::fromUtf8("Bitmap ist ungültig"))
-            std::abort();
+    } else if (gelesen.Fehler != QString::fromUtf8(Bitmap_Ungueltig) || geladen.Bild
+               || geladen.Fehler != gelesen.Fehler + '\n' + basis + ".bmp") {
+        std::abort();
     }
     return 0;
 }

@@ -1,45 +1,59 @@
-// The INI reader on arbitrary bytes: every key reads as a value or as missing, never a crash; and
-// setting a key changes that key alone.
+// Arbitrary bytes as tavelin.ini, through the program's own reading and saving of its settings:
+// every one of the 19 keys reads as a value or its default, never a crash. Saving the window
+// state and the stone set changes those four keys alone, keeps a byte-order mark, and saving the
+// same values again leaves the file as it is.
 #include "Einstellungen.h"
-#include "IniText.h"
+#include "Fehler.h"
+#include "support/Fuzzhilfen.h"
+
+#include <QFile>
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
-const char* const Schluessel[][2] = {
-    {"Colors", "BackgroundColor"}, {"Colors", "LabelTextColor"}, {"Shadows", "Titel"},
-    {"Caption", "ShowButtonCaption"}, {"Size", "Left"}, {"Size", "Full"}, {"Sets", "SetNr"},
-};
-
-std::vector<std::optional<QString>> Alle_Werte(const TIniText& text)
+QByteArray Inhalt(const QString& pfad)
 {
-    std::vector<std::optional<QString>> werte;
-    for (const auto& [sektion, name] : Schluessel)
-        werte.push_back(text.Wert(QLatin1String(sektion), QLatin1String(name)));
-    return werte;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        std::abort();
+    return datei.readAll();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    TIniText text(QByteArray(reinterpret_cast<const char*>(daten), qsizetype(groesse)));
-    auto werte = Alle_Werte(text);
-    for (const auto& wert : werte) {
-        if (wert) {
-            Zahl_Aus_Text(*wert);
-            Farbe_Aus_Text(*wert);
-        }
-    }
-    // Set each key in turn: afterwards it reads back, and the others read as before.
-    for (std::size_t i = 0; i < std::size(Schluessel); ++i) {
-        const QString wert = QString::number(int(i) - 3);
-        text.Setzen(QLatin1String(Schluessel[i][0]), QLatin1String(Schluessel[i][1]), wert);
-        werte[i] = wert;
-        if (Alle_Werte(TIniText(text.Inhalt())) != werte)
+    const QString ordner = Fuzz_Arbeitsordner();
+    const QString pfad = ordner + QStringLiteral("/tavelin.ini");
+    const QByteArray vorher(reinterpret_cast<const char*>(daten), qsizetype(groesse));
+    {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(vorher) != vorher.size())
             std::abort();
     }
+
+    const TEinstellungen gelesen = Einstellungen_Lesen(ordner);
+    // Other values than those read, the ends of the integer range among them.
+    TEinstellungen erwartet = gelesen;
+    erwartet.Full = !gelesen.Full;
+    erwartet.Left = ~gelesen.Left;
+    erwartet.Top = ~gelesen.Top;
+    erwartet.SetNr = ~gelesen.SetNr;
+    const auto speichern = [&] {
+        try {
+            Einstellungen_Speichern(ordner, erwartet.Full, erwartet.Left, erwartet.Top, erwartet.SetNr);
+        } catch (const TFehler&) {
+            std::abort(); // the folder is writable
+        }
+    };
+    speichern();
+    const QByteArray nachher = Inhalt(pfad);
+    if (!(Einstellungen_Lesen(ordner) == erwartet) || vorher.startsWith("\xEF\xBB\xBF") != nachher.startsWith("\xEF\xBB\xBF"))
+        std::abort();
+    speichern();
+    if (Inhalt(pfad) != nachher)
+        std::abort();
     return 0;
 }

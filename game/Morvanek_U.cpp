@@ -5,6 +5,7 @@
 #include "Bild_Laden.h"
 #include "Bildfeld.h"
 #include "Fehler.h"
+#include "Fensterlage.h"
 #include "Kanten.h"
 #include "Label3D.h"
 #include "Spielbrett.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 #include <cmath>
@@ -47,6 +49,15 @@ QFont Schrift(const char* Familie, int Pixel, bool Fett)
     font.setPixelSize(Pixel);
     font.setBold(Fett);
     return font;
+}
+
+// The areas of all screens that windows may use.
+QList<QRect> Bildschirmflaechen()
+{
+    QList<QRect> flaechen;
+    for (const QScreen* schirm : QGuiApplication::screens())
+        flaechen.append(schirm->availableGeometry());
+    return flaechen;
 }
 
 QAction* Aktion(QWidget* Fenster, const QString& Text, const QKeySequence& Kuerzel, const QString& Hinweis = {})
@@ -346,7 +357,7 @@ void TFMorvanek::Einstellungen_Lesen()
     Titel->SetTextStyle(e.Titel ? TTextStyle::taShadow : TTextStyle::taNone);
     Knoepfe_Faerben(e);
     Labels_Faerben(e);
-    move(e.Left, e.Top);
+    move(Erreichbare_Position(QPoint(e.Left, e.Top), size(), Randbreite + Zugleistenhoehe, Bildschirmflaechen()));
     if (e.Full) {
         B_Maximize->SetDown(true);
         A_FOriginal->trigger();
@@ -381,9 +392,9 @@ void TFMorvanek::Labels_Faerben(const TEinstellungen& e)
 
 // ---- Skin and stones ----
 
-QImage TFMorvanek::Layoutbild(const QString& basis) const
+QImage TFMorvanek::Layoutbild(const QString& basis)
 {
-    return Bild_Laden(Programmordner + QStringLiteral("/Layout/") + basis);
+    return Bild_Laden(Programmordner + QStringLiteral("/Layout/") + basis, Bildbudget);
 }
 
 void TFMorvanek::Titelknopf_Laden(TVeskButton* knopf, const QString& normal, const QString& gedrueckt,
@@ -440,7 +451,7 @@ void TFMorvanek::Steine_Laden(const TFortschritt& fortschritt)
     // The side panel shows each colour as soon as it is loaded, also when a later file of the set
     // turns out unreadable.
     try {
-        ::Steine_Laden(Steinbilder, Sets, Set, fortschritt);
+        ::Steine_Laden(Steinbilder, Sets, Set, Bildbudget, fortschritt);
     } catch (const TFehler&) {
         Farbbilder_Zeigen();
         throw;

@@ -177,13 +177,15 @@ private:
     void Knoepfe_Faerben(const TEinstellungen& E);
     void Labels_Faerben(const TEinstellungen& E);
     QList<TVeskButton*> Befehlsknoepfe() const;
-    QImage Layoutbild(const QString& Basis) const;
+    QImage Layoutbild(const QString& Basis);
     void Titelknopf_Laden(TVeskButton* Knopf, const QString& Normal, const QString& Gedrueckt,
                           const TFortschritt& Fortschritt, bool Erster);
     void Befehlsgesichter_Laden(const QString& Basis, QImage& (TCustomVeskButton::*Gesicht)(), int Start,
                                 const TFortschritt& Fortschritt);
 
     QString Programmordner;
+    // Every skin and stone image the window holds is counted here.
+    TBildbudget Bildbudget;
     TSteinbilder Steinbilder;
     TSpielfeldansicht Spielfeldansicht;
     TSpielregeln Spielregeln;

@@ -36,25 +36,26 @@ bool TIniDatei::Bool_Lesen(const QString& sektion, const QString& schluessel, bo
     return Zahl_Lesen(sektion, schluessel, vorgabe ? 1 : 0) != 0;
 }
 
-void TIniDatei::Zahl_Schreiben(const QString& sektion, const QString& schluessel, int wert)
+TIniEintrag::TIniEintrag(QString sektion, QString schluessel, int wert)
+    : Sektion(std::move(sektion)), Schluessel(std::move(schluessel)), Wert(QString::number(wert))
 {
-    Schreiben(sektion, schluessel, QString::number(wert));
 }
 
-void TIniDatei::Bool_Schreiben(const QString& sektion, const QString& schluessel, bool wert)
+TIniEintrag::TIniEintrag(QString sektion, QString schluessel, bool wert)
+    : Sektion(std::move(sektion)), Schluessel(std::move(schluessel)), Wert(wert ? QStringLiteral("1") : QStringLiteral("0"))
 {
-    Schreiben(sektion, schluessel, wert ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TIniDatei::Schreiben(const QString& sektion, const QString& schluessel, const QString& wert)
+void TIniDatei::Schreiben(std::initializer_list<TIniEintrag> eintraege)
 {
     const TFehler fehler(QStringLiteral("nach %1 kann nicht geschrieben werden").arg(Dateipfad));
-    // A file that exists but cannot be read is not replaced by one holding only this key.
+    // A file that exists but cannot be read is not replaced by one holding only these keys.
     const auto alt = Datei_Lesen(Dateipfad);
     if (!alt)
         throw fehler;
     TIniText neu(*alt);
-    neu.Setzen(sektion, schluessel, wert);
+    for (const TIniEintrag& eintrag : eintraege)
+        neu.Setzen(eintrag.Sektion, eintrag.Schluessel, eintrag.Wert);
     const QByteArray inhalt = neu.Inhalt();
     QSaveFile datei(Dateipfad);
     // A writable file in a folder that takes no new files is still written, in place.

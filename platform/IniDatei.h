@@ -1,14 +1,25 @@
 #pragma once
 // An INI file read and written with the Windows private-profile rules (see TIniText). The file is
 // read once when the object is made; each write reads it again, so that changes made meanwhile by
-// hand survive, and replaces it in one step through a temporary file beside it, so that a crash
+// hand survive, and replaces it, with all the keys it is given, in one step through a temporary file beside it, so that a crash
 // never leaves it half-written (where the folder takes no new files, the file is written in place).
 
 #include "IniText.h"
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
+
+// A key and the value to write to it: an integer as decimal text, a boolean as "1" or "0".
+struct TIniEintrag {
+    TIniEintrag(QString sektion, QString schluessel, int wert);
+    TIniEintrag(QString sektion, QString schluessel, bool wert);
+
+    QString Sektion;
+    QString Schluessel;
+    QString Wert;
+};
 
 class TIniDatei {
 public:
@@ -23,14 +34,12 @@ public:
     // Any integer other than 0 is true.
     bool Bool_Lesen(const QString& sektion, const QString& schluessel, bool vorgabe) const;
 
-    // Written as decimal text, booleans as "1" or "0"; the file is created when it is missing.
-    // A file that cannot be written raises "nach <Pfad> kann nicht geschrieben werden".
-    void Zahl_Schreiben(const QString& sektion, const QString& schluessel, int wert);
-    void Bool_Schreiben(const QString& sektion, const QString& schluessel, bool wert);
+    // Several keys written with one replacement of the file, in the given order; the file is
+    // created when it is missing. A file that cannot be written raises
+    // "nach <Pfad> kann nicht geschrieben werden", and none of the keys is written.
+    void Schreiben(std::initializer_list<TIniEintrag> eintraege);
 
 private:
-    void Schreiben(const QString& sektion, const QString& schluessel, const QString& wert);
-
     QString Dateipfad;
     TIniText Stand;
 };

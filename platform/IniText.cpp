@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr char Bytereihenfolgemarke[] = "\xEF\xBB\xBF";
+
 QByteArray Ohne_Zeilenende(const QByteArray& zeile)
 {
     QByteArray rumpf = zeile;
@@ -64,7 +66,9 @@ TIniText::TZeile::TZeile(const QByteArray& roh) : Roh(roh)
 
 TIniText::TIniText(const QByteArray& inhalt)
 {
-    qsizetype anfang = 0;
+    if (inhalt.startsWith(Bytereihenfolgemarke))
+        Marke = Bytereihenfolgemarke;
+    qsizetype anfang = Marke.size();
     while (anfang < inhalt.size()) {
         const qsizetype umbruch = inhalt.indexOf('\n', anfang);
         const qsizetype ende = umbruch < 0 ? inhalt.size() : umbruch + 1;
@@ -113,7 +117,7 @@ void TIniText::Setzen(const QString& sektion, const QString& schluessel, const Q
 
 QByteArray TIniText::Inhalt() const
 {
-    QByteArray inhalt;
+    QByteArray inhalt = Marke;
     for (const TZeile& zeile : Zeilen)
         inhalt += zeile.Roh;
     return inhalt;
@@ -148,8 +152,12 @@ std::size_t TIniText::Sektionsende(std::size_t erste) const
 
 void TIniText::Einfuegen(std::size_t stelle, const QByteArray& zeile)
 {
-    if (stelle > 0 && !Zeilen[stelle - 1].Roh.endsWith('\n'))
-        Zeilen[stelle - 1].Roh += Zeilenende;
+    // A last line without its break gets one; a lone carriage return there is the first half of it.
+    if (stelle > 0) {
+        QByteArray& vorige = Zeilen[stelle - 1].Roh;
+        if (!vorige.endsWith('\n'))
+            vorige += vorige.endsWith('\r') ? QByteArray("\n") : Zeilenende;
+    }
     Zeilen.insert(Zeilen.begin() + std::ptrdiff_t(stelle), TZeile(zeile + Zeilenende));
 }
 

@@ -4,7 +4,8 @@
 // first match wins, spaces around names and values do not count, and a value in matching quotes
 // loses them. Lines starting with ";" are comments. Setting a key changes its one line in place,
 // adds a missing key at the end of its section or a missing section at the end of the text, and
-// keeps every other byte as it was. The text is Windows-1252.
+// keeps every other byte as it was. The text is Windows-1252; a UTF-8 byte-order mark at its start,
+// as some editors write one, is no part of the first line and is written back as it was.
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,7 @@ private:
         QString Wert;
     };
 
+    QByteArray Marke;
     std::vector<TZeile> Zeilen;
     QByteArray Zeilenende;
 };

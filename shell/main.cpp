@@ -1,4 +1,4 @@
-// Program entry: one instance per user, then the windows, the loading behind the splash screen
+// Program entry: one instance per program folder, then the windows, the loading behind the splash screen
 // and the message loop until the main window closes.
 #include "Anwendung.h"
 #include "Befehlszeile.h"
@@ -26,8 +26,8 @@ int main(int argc, char** argv)
     if (const auto ende = Befehlszeile_Vorab(Argumente(argc, argv)))
         return *ende;
 
-    // A second start ends at once, without a window or a message.
-    const TEinzelinstanz instanz(QStringLiteral("Tavelin"));
+    // A second start from the same folder ends at once, without a window or a message.
+    const TEinzelinstanz instanz(Ordner_Des_Programms());
     if (instanz.Andere_Instanz())
         return 0;
 

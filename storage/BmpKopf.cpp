@@ -1,11 +1,8 @@
 #include "BmpKopf.h"
 
-#include <QImageReader>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -148,35 +145,37 @@ QImage::Format Zielformat(const TFelder& f)
     return (f.Kompression == Bitfelder && f.Alphamaske) ? QImage::Format_ARGB32 : QImage::Format_RGB32;
 }
 
-// The most pixels a decoded image may have: what QImage's reader would allocate for itself (a
-// run-length file can announce any size in a few bytes), and never more than QImage can address.
-qint64 Hoechste_Pixelzahl()
-{
-    const qint64 adressierbar = std::numeric_limits<int>::max() / 4;
-    const qint64 grenze = qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 4;
-    return grenze > 0 ? std::min(grenze, adressierbar) : adressierbar;
-}
-
 // Also keeps the byte counts below far from overflowing.
 bool Groesse_Erlaubt(const TFelder& f)
 {
-    return qint64(f.Breite) <= Hoechste_Pixelzahl() / std::abs(qint64(f.Hoehe));
+    return f.Breite <= Hoechste_Seitenlaenge && std::abs(qint64(f.Hoehe)) <= Hoechste_Seitenlaenge;
 }
 
 } // namespace
 
-std::optional<TBmpKopf> Bmp_Kopf_Pruefen(const QByteArray& Datei)
+std::optional<TBmpKopf> Bmp_Kopf_Lesen(const QByteArray& Anfang)
 {
-    if (!Datei.startsWith("BM"))
+    if (!Anfang.startsWith("BM"))
         return std::nullopt;
-    const auto felder = Felder_Lesen(Datei);
+    const auto felder = Felder_Lesen(Anfang);
     if (!felder)
         return std::nullopt;
     const TFelder& f = *felder;
     if (f.Ebenen != 1 || !Art_Lesbar(f) || f.Breite <= 0 || f.Hoehe == 0 || f.Hoehe == INT32_MIN
         || Farbtabelle_Eintraege(f) > 256 || !Groesse_Erlaubt(f))
         return std::nullopt;
-    if (Datenbeginn(f) + Pixelbytes(f) > Datei.size())
+    return TBmpKopf{f.Breite, int(std::abs(qint64(f.Hoehe))), Zielformat(f), Datenbeginn(f) + Pixelbytes(f)};
+}
+
+bool Bmp_Groesse_Passt(const TBmpKopf& Kopf, qint64 Dateigroesse)
+{
+    return Dateigroesse >= Kopf.Dateigroesse && Dateigroesse - Kopf.Dateigroesse <= Erlaubter_Ueberhang;
+}
+
+std::optional<TBmpKopf> Bmp_Kopf_Pruefen(const QByteArray& Datei)
+{
+    const auto kopf = Bmp_Kopf_Lesen(Datei);
+    if (!kopf || !Bmp_Groesse_Passt(*kopf, Datei.size()))
         return std::nullopt;
-    return TBmpKopf{f.Breite, int(std::abs(qint64(f.Hoehe))), Zielformat(f)};
+    return kopf;
 }

@@ -85,9 +85,9 @@ TEinstellungen Einstellungen_Lesen(const QString& ordner)
 
 void Einstellungen_Speichern(const QString& ordner, bool full, int left, int top, int setNr)
 {
-    TIniDatei ini(Datei(ordner));
-    ini.Bool_Schreiben(QStringLiteral("Size"), QStringLiteral("Full"), full);
-    ini.Zahl_Schreiben(QStringLiteral("Size"), QStringLiteral("Left"), left);
-    ini.Zahl_Schreiben(QStringLiteral("Size"), QStringLiteral("Top"), top);
-    ini.Zahl_Schreiben(QStringLiteral("Sets"), QStringLiteral("SetNr"), setNr);
+    // One replacement of the file for all four keys: each write reads and rewrites it whole.
+    TIniDatei(Datei(ordner)).Schreiben({{QStringLiteral("Size"), QStringLiteral("Full"), full},
+                                        {QStringLiteral("Size"), QStringLiteral("Left"), left},
+                                        {QStringLiteral("Size"), QStringLiteral("Top"), top},
+                                        {QStringLiteral("Sets"), QStringLiteral("SetNr"), setNr}});
 }

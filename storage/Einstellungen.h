@@ -40,12 +40,14 @@ struct TEinstellungen {
     bool Full = true;
     // [Sets]: not checked against the number of stone sets.
     int SetNr = 0;
+
+    bool operator==(const TEinstellungen&) const = default;
 };
 
 // Reads tavelin.ini in the folder; reading reports no error.
 TEinstellungen Einstellungen_Lesen(const QString& ordner);
 
-// Writes Size/Full, Size/Left, Size/Top and Sets/SetNr in this order, creating the file when it is
-// missing and keeping every other line. A file that cannot be written raises
-// "nach <Pfad> kann nicht geschrieben werden"; the keys after the failing one are not written.
+// Writes Size/Full, Size/Left, Size/Top and Sets/SetNr in this order with one replacement of the
+// file, creating it when it is missing and keeping every other line. A file that cannot be written
+// raises "nach <Pfad> kann nicht geschrieben werden", and none of the four keys is written.
 void Einstellungen_Speichern(const QString& ordner, bool full, int left, int top, int setNr);

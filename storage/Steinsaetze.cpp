@@ -57,14 +57,15 @@ int SetNr_Schalten(int SetNr, int Setanzahl, int Tag)
     return SetNr == Setanzahl - 1 ? 0 : SetNr + 1;
 }
 
-void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr,
+void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr, TBildbudget& Budget,
                   const TFortschritt& Fortschritt)
 {
     const QString ordner = Set_Ordner(SetListe, SetNr);
     for (int n = 1; n <= 10; ++n) {
-        QImage bild = Bild_Laden(ordner + QStringLiteral("Steine%1").arg(n));
+        QImage bild = Bild_Laden(ordner + QStringLiteral("Steine%1").arg(n), Budget);
         if (Fortschritt)
             Fortschritt(Steine_Fortschritt_Erste - 1 + n);
+        Budget.Freigeben(Steinbilder[n]);
         Steinbilder[n] = std::move(bild);
     }
 }

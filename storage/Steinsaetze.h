@@ -3,6 +3,7 @@
 // bitmaps Steine1.bmp to Steine10.bmp. The main window owns the list of sets (SetListe), the
 // index of the current set (SetNr) and the stone images (Steinbilder) and passes them in.
 
+#include "Bildbudget.h"
 #include "Fortschritt.h"
 
 #include <QImage>
@@ -36,7 +37,8 @@ int SetNr_Schalten(int SetNr, int Setanzahl, int Tag);
 // names from the working folder when SetListe is empty. After each image it reports the progress
 // position 36 + n. A SetNr outside a non-empty list (the settings may name a set folder that has
 // since been removed) selects set 0 and is set to 0.
-// An unreadable file raises TFehler("Bitmap ist ungültig"): the images loaded before it in this
-// call stay, the later ones keep what they held.
-void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr,
+// The images are counted in the budget, which gets back each image they replace.
+// An unreadable file raises TFehler("Bitmap ist ungültig" and its path): the images loaded before
+// it in this call stay, the later ones keep what they held.
+void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr, TBildbudget& Budget,
                   const TFortschritt& Fortschritt = {});

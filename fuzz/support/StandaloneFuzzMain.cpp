@@ -1,6 +1,8 @@
 // Runs a libFuzzer target without libFuzzer: every file of the given corpus folders, then
 // -runs=N deterministic mutations of them (bytes flipped, inserted, removed, the input cut short).
 // It is the smoke run inside the test suite; real fuzzing builds the target with -fsanitize=fuzzer.
+// An input that makes the target abort is saved as <target>-abbruch in the working folder.
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,11 +13,38 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The input being run and where it goes when the target aborts; only what a signal handler may use.
+const Bytes* Laufend = nullptr;
+std::string Abbruchdatei;
+
+extern "C" void Abbruch_Sichern(int signal)
+{
+    if (Laufend) {
+        const int datei = ::open(Abbruchdatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (datei >= 0) {
+            (void)!::write(datei, Laufend->data(), Laufend->size());
+            ::close(datei);
+        }
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void Laufen(const Bytes& eingabe)
+{
+    Laufend = &eingabe;
+    LLVMFuzzerTestOneInput(eingabe.data(), eingabe.size());
+    Laufend = nullptr;
+}
 
 std::vector<Bytes> Korpus_Lesen(const std::vector<std::string>& pfade)
 {
@@ -85,13 +114,14 @@ int main(int argc, char** argv)
         else
             pfade.emplace_back(argv[i]);
     }
+    Abbruchdatei = std::filesystem::path(argv[0]).filename().string() + "-abbruch";
+    std::signal(SIGABRT, Abbruch_Sichern);
     const auto korpus = Korpus_Lesen(pfade);
     for (const auto& eingabe : korpus)
-        LLVMFuzzerTestOneInput(eingabe.data(), eingabe.size());
+        Laufen(eingabe);
     std::mt19937 zufall(20261216);
     for (long i = 0; i < runs; ++i) {
-        const Bytes eingabe = Mutieren(korpus[zufall() % korpus.size()], zufall);
-        LLVMFuzzerTestOneInput(eingabe.data(), eingabe.size());
+        Laufen(Mutieren(korpus[zufall() % korpus.size()], zufall));
     }
     std::printf("%zu corpus inputs and %ld mutations ran without a fault\n", korpus.size(), runs);
     return 0;

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -30,6 +31,12 @@
 namespace {
 
 constexpr TColor Orange = RGB_Farbe(255, 128, 0);
+
+QImage Laden(const QString& basis)
+{
+    TBildbudget budget;
+    return Bild_Laden(basis, budget);
+}
 
 QPoint Mitte(int spalte, int zeile)
 {
@@ -289,7 +296,7 @@ TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
     Knopf_Klicken(f.BRight, {5, 5});
     EXPECT_EQ(f.SetNr(), 1);
     EXPECT_EQ(f.Regeln().Code(z.Spalte, z.Zeile), code);
-    const QImage stein = Bild_Laden(Pfad("SET2_Edelsteine") + "/Steine" + QString::number(code));
+    const QImage stein = Laden(Pfad("SET2_Edelsteine") + "/Steine" + QString::number(code));
     EXPECT_EQ(f.Ansicht().Spielfeldbild().copy(z.Spalte * 32, z.Zeile * 32, 32, 32), stein.copy(0, 0, 32, 32));
 
     Knopf_Klicken(f.BLeft, {5, 5});
@@ -310,7 +317,7 @@ TEST_F(MorvanekTest, UnreadableStoneKeepsTheColoursLoadedBeforeItInTheSidePanel)
     kaputt.close();
 
     EXPECT_THROW(f.Steine_Laden(), TFehler);
-    EXPECT_EQ(f.I_Blau->Picture(), Bild_Laden(Pfad("SET2_Edelsteine") + "/Steine1"));
+    EXPECT_EQ(f.I_Blau->Picture(), Laden(Pfad("SET2_Edelsteine") + "/Steine1"));
     EXPECT_EQ(f.I_Lila->Picture(), alt_lila);
 }
 
@@ -361,6 +368,22 @@ TEST_F(MorvanekTest, StoredPositionAndNormalSizeAndColours)
     EXPECT_EQ(f.L_Gesamt->geometry(), QRect(45, 222 + 28, 100, 41));
     EXPECT_EQ(f.B_Hinweis->geometry(), QRect(0, 150, 154, 30));
     EXPECT_EQ(f.Titel->x() + Randbreite, Titel_Links(f.width()));
+}
+
+// A position off every screen, stored by hand or by a screen since removed, is pulled back so that
+// the title strip can be reached, also from the ends of the integer range.
+TEST_F(MorvanekTest, AStoredPositionOffEveryScreenIsPulledBack)
+{
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char* lage : {"Left=5000\nTop=0", "Left=2147483647\nTop=2147483647", "Left=-2147483648\nTop=-2147483648",
+                             "Left=-2000\nTop=-30"}) {
+        Fenster.reset(); // it writes its own position when it goes
+        Einstellungen_Schreiben(QByteArray("[Size]\nFull=0\n") + lage + '\n');
+        const TFMorvanek& f = Starten();
+        const QRect leiste(f.pos(), QSize(f.width(), Randbreite + 25));
+        EXPECT_GE(schirm.intersected(leiste).width(), 100) << lage;
+        EXPECT_EQ(schirm.intersected(leiste).height(), leiste.height()) << lage;
+    }
 }
 
 TEST_F(MorvanekTest, SizeCommandAndSwitch)
@@ -450,7 +473,7 @@ TEST_F(MorvanekTest, UnreadableSkinFileRaises)
         Fenster->Layout_Laden();
         FAIL() << "no error";
     } catch (const TFehler& fehler) {
-        EXPECT_EQ(fehler.Text(), "Bitmap ist ungültig");
+        EXPECT_EQ(fehler.Text(), "Bitmap ist ungültig\n" + Pfad("Layout") + "/Fuss.bmp");
     }
 }
 

@@ -29,8 +29,8 @@ TEST_F(IniDateiTest, MissingFileReadsAsEmptyAndIsCreatedByTheFirstWrite)
     TIniDatei ini(Pfad);
     EXPECT_EQ(ini.Text_Lesen("Size", "Full"), std::nullopt);
     EXPECT_EQ(Ordnerinhalt(Ordner.path()), QStringList());
-    ini.Bool_Schreiben("Size", "Full", false);
-    ini.Zahl_Schreiben("Size", "Left", -20);
+    ini.Schreiben({{"Size", "Full", false}});
+    ini.Schreiben({{"Size", "Left", -20}});
     EXPECT_EQ(Datei_Inhalt(Pfad), "[Size]\r\nFull=0\r\nLeft=-20\r\n");
     EXPECT_EQ(ini.Zahl_Lesen("Size", "Left", 0), -20);
     EXPECT_EQ(Ordnerinhalt(Ordner.path()), QStringList{"tavelin.ini"}); // no temporary file left behind
@@ -41,7 +41,7 @@ TEST_F(IniDateiTest, KeepsChangesMadeOnDiskSinceItWasRead)
     Datei_Schreiben(Pfad, "[Size]\nLeft=1\n");
     TIniDatei ini(Pfad);
     Datei_Schreiben(Pfad, "[Size]\nLeft=1\n[Colors]\nTitelColor=FF0000\n");
-    ini.Zahl_Schreiben("Size", "Left", 2);
+    ini.Schreiben({{"Size", "Left", 2}});
     EXPECT_EQ(Datei_Inhalt(Pfad), "[Size]\nLeft=2\n[Colors]\nTitelColor=FF0000\n");
 }
 
@@ -50,7 +50,7 @@ TEST_F(IniDateiTest, UnwritablePlaceRaisesTheErrorAndLosesNothing)
     const QString nicht_anlegbar = QDir(Unbeschreibbarer_Ordner(Ordner)).filePath("tavelin.ini");
     ASSERT_TRUE(QDir().mkdir(Pfad)); // a folder in the file's place cannot be read nor replaced
     for (const QString& pfad : {nicht_anlegbar, Pfad})
-        EXPECT_EQ(Fehlertext([&] { TIniDatei(pfad).Zahl_Schreiben("Size", "Left", 1); }),
+        EXPECT_EQ(Fehlertext([&] { TIniDatei(pfad).Schreiben({{"Size", "Left", 1}}); }),
                   QStringLiteral("nach %1 kann nicht geschrieben werden").arg(pfad));
     EXPECT_TRUE(QFileInfo(Pfad).isDir());
     EXPECT_EQ(Ordnerinhalt(Ordner.path()), (QStringList{"keinordner", "tavelin.ini"}));

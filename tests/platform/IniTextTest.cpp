@@ -90,8 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Size]\nFull=1\nTop=3\n\n[Sets]\nSetNr=2\n"},
         TSchreibfall{"MissingSectionAfterUnterminatedLine", "[Colors]\nX=1", "Sets", "SetNr", "0",
                      "[Colors]\nX=1\n[Sets]\nSetNr=0\n"},
+        TSchreibfall{"MissingKeyAfterALastLineEndingInACarriageReturn", "[Size]\r\nLeft=1\r", "Size", "Top", "2",
+                     "[Size]\r\nLeft=1\r\nTop=2\r\n"},
         TSchreibfall{"HeadingAsLastLine", "[Size]", "size", "Left", "4", "[Size]\r\nLeft=4\r\n"},
         TSchreibfall{"EmptyFile", "", "Size", "Full", "1", "[Size]\r\nFull=1\r\n"},
+        // An editor's UTF-8 byte-order mark belongs to no line and stays in front.
+        TSchreibfall{"ByteOrderMarkBeforeTheFirstSection", "\xEF\xBB\xBF[Size]\r\nFull=0\r\n", "Size", "Full", "1",
+                     "\xEF\xBB\xBF[Size]\r\nFull=1\r\n"},
+        TSchreibfall{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "Size", "Full", "1", "\xEF\xBB\xBF[Size]\r\nFull=1\r\n"},
         TSchreibfall{"Windows1252Value", "[A]\r\nB=1\r\n", "A", "B", "Bär", "[A]\r\nB=B\xE4r\r\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
 

@@ -1,6 +1,7 @@
 // Bild_Laden: BMP files of every depth the reader knows, missing files, files that are no
 // bitmap or are cut short, run-length data that skips pixels, and names in UTF-8 or Windows-1252.
 #include "Bild_Laden.h"
+#include "BmpKopf.h"
 #include "Fehler.h"
 
 #include <QDir>
@@ -136,17 +137,19 @@ protected:
         return f.readAll();
     }
 
-    void Erwarte_Ungueltig(const QString& name) const
+    void Erwarte_Ungueltig(const QString& name)
     {
         try {
-            Bild_Laden(Basis(name));
+            Bild_Laden(Basis(name), Budget);
             ADD_FAILURE() << name.toStdString() << " was accepted";
         } catch (const TFehler& fehler) {
-            EXPECT_EQ(fehler.Text(), QString::fromUtf8("Bitmap ist ungültig")) << name.toStdString();
+            EXPECT_EQ(fehler.Text(), QString::fromUtf8("Bitmap ist ungültig\n") + Basis(name) + ".bmp")
+                << name.toStdString();
         }
     }
 
     QTemporaryDir Ordner;
+    TBildbudget Budget;
 };
 
 TEST_F(BildLaden, ReadsEveryDepthAsRgb32WithItsPixels)
@@ -162,7 +165,7 @@ TEST_F(BildLaden, ReadsEveryDepthAsRgb32WithItsPixels)
     };
     for (const auto& fall : faelle) {
         Ablegen(fall.name, Gespeichert(fall.bild));
-        const QImage geladen = Bild_Laden(Basis(fall.name));
+        const QImage geladen = Bild_Laden(Basis(fall.name), Budget);
         EXPECT_EQ(geladen.format(), QImage::Format_RGB32) << fall.name;
         EXPECT_EQ(geladen, fall.bild.convertToFormat(QImage::Format_RGB32)) << fall.name;
     }
@@ -203,7 +206,7 @@ TEST_F(BildLaden, ReadsTheOtherLayoutsOfBmp)
     };
     for (const auto& fall : faelle) {
         Ablegen("bild", Bmp(fall.bmp));
-        const QImage geladen = Bild_Laden(Basis("bild"));
+        const QImage geladen = Bild_Laden(Basis("bild"), Budget);
         EXPECT_EQ(geladen.format(), QImage::Format_RGB32) << fall.name;
         EXPECT_EQ(geladen, fall.erwartet) << fall.name;
     }
@@ -212,9 +215,9 @@ TEST_F(BildLaden, ReadsTheOtherLayoutsOfBmp)
 TEST_F(BildLaden, MissingFileGivesAnEmptyImage)
 {
     QDir(Ordner.path()).mkdir("ordner.bmp");
-    EXPECT_TRUE(Bild_Laden(Basis("fehlt")).isNull());
-    EXPECT_TRUE(Bild_Laden(Basis("ordner")).isNull()); // a folder is no file
-    EXPECT_TRUE(Bild_Laden(Basis("unterordner/fehlt")).isNull());
+    EXPECT_TRUE(Bild_Laden(Basis("fehlt"), Budget).isNull());
+    EXPECT_TRUE(Bild_Laden(Basis("ordner"), Budget).isNull()); // a folder is no file
+    EXPECT_TRUE(Bild_Laden(Basis("unterordner/fehlt"), Budget).isNull());
 }
 
 TEST_F(BildLaden, FileThatIsNoReadableBitmapRaisesTheError)
@@ -258,6 +261,51 @@ TEST_F(BildLaden, FileThatIsNoReadableBitmapRaisesTheError)
     }
 }
 
+// Run-length data of a few bytes can announce any size: no side may exceed what a skin needs.
+TEST_F(BildLaden, AnImageLargerThanAnySkinNeedsIsRefused)
+{
+    const struct {
+        QSize groesse;
+        bool erlaubt;
+    } faelle[] = {
+        {{4096, 1}, true}, {{1, 4096}, true}, {{4097, 1}, false}, {{1, 4097}, false}, {{5792, 5792}, false},
+    };
+    for (const auto& fall : faelle) {
+        const QString name = QStringLiteral("rle_%1x%2").arg(fall.groesse.width()).arg(fall.groesse.height());
+        Ablegen(name, Bmp({.Breite = fall.groesse.width(), .Hoehe = fall.groesse.height(), .Bits = 8,
+                           .Kompression = 1, .Farben = {0, 0xFFFFFF}, .Pixel = Bytes({0, 1})}));
+        if (fall.erlaubt)
+            EXPECT_EQ(Bild_Laden(Basis(name), Budget).size(), fall.groesse);
+        else
+            Erwarte_Ungueltig(name);
+    }
+}
+
+// The images loaded into one budget together: one more than fits is refused before it is
+// decoded, and fits again once an image held is given back.
+TEST_F(BildLaden, TheImagesLoadedTogetherStayWithinTheirBudget)
+{
+    Ablegen("bild", Gespeichert(Muster(64, 64)));
+    Budget = TBildbudget(3 * Bildbytes(64, 64));
+    std::vector<QImage> gehalten;
+    for (int i = 0; i < 3; ++i)
+        gehalten.push_back(Bild_Laden(Basis("bild"), Budget));
+    Erwarte_Ungueltig("bild");
+    Budget.Freigeben(gehalten.back());
+    EXPECT_EQ(Bild_Laden(Basis("bild"), Budget), Muster(64, 64));
+}
+
+// A file is refused when it holds much more than its header announces (what it holds beyond is
+// never used), a little more is allowed.
+TEST_F(BildLaden, AFileMuchLongerThanItsHeaderAnnouncesIsRefused)
+{
+    const QByteArray gut = Gespeichert(Muster(13, 9));
+    Ablegen("etwas_mehr", gut + QByteArray(Erlaubter_Ueberhang, 'x'));
+    EXPECT_EQ(Bild_Laden(Basis("etwas_mehr"), Budget), Muster(13, 9));
+    Ablegen("viel_mehr", gut + QByteArray(Erlaubter_Ueberhang + 1, 'x'));
+    Erwarte_Ungueltig("viel_mehr");
+}
+
 TEST_F(BildLaden, FileCutShortIsRejectedAtEveryDepth)
 {
     const QImage muster = Muster(13, 9);
@@ -273,7 +321,7 @@ TEST_F(BildLaden, FileCutShortIsRejectedAtEveryDepth)
     };
     for (const auto& fall : faelle) {
         Ablegen(fall.name, fall.inhalt);
-        EXPECT_FALSE(Bild_Laden(Basis(fall.name)).isNull()) << fall.name;
+        EXPECT_FALSE(Bild_Laden(Basis(fall.name), Budget).isNull()) << fall.name;
         const std::string name = fall.name;
         for (const qsizetype fehlend : {qsizetype(1), fall.inhalt.size() / 3}) {
             Ablegen(fall.name, fall.inhalt.chopped(fehlend));
@@ -297,7 +345,7 @@ TEST_F(BildLaden, PixelsSkippedByRunLengthDataGetPaletteColourZero)
     };
     for (const auto& fall : faelle) {
         Ablegen(fall.name, fall.inhalt);
-        const QImage bild = Bild_Laden(Basis(fall.name));
+        const QImage bild = Bild_Laden(Basis(fall.name), Budget);
         ASSERT_EQ(bild.size(), QSize(6, 3)) << fall.name;
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 6; ++x) {
@@ -318,13 +366,13 @@ TEST_F(BildLaden, FindsANameWithUmlautInUtf8AndInWindows1252)
     const QString basis = Basis(QString::fromUtf8("Butt_gedrückt"));
 
     Schreiben(ansi, Gespeichert(ansi_bild));
-    EXPECT_EQ(Bild_Laden(basis), ansi_bild);
+    EXPECT_EQ(Bild_Laden(basis, Budget), ansi_bild);
 
     Schreiben(utf8, Gespeichert(utf8_bild));
-    EXPECT_EQ(Bild_Laden(basis), utf8_bild) << "the UTF-8 name comes first";
+    EXPECT_EQ(Bild_Laden(basis, Budget), utf8_bild) << "the UTF-8 name comes first";
 
     std::filesystem::remove(ansi);
-    EXPECT_EQ(Bild_Laden(basis), utf8_bild);
+    EXPECT_EQ(Bild_Laden(basis, Budget), utf8_bild);
 }
 
 } // namespace

@@ -2,7 +2,39 @@
 
 #include "Testdateien.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
+
+// How often the folder saw a file of this name written or put in place, counted by the kernel.
+class TSchreibzaehler {
+public:
+    TSchreibzaehler(const QString& ordner, QByteArray name) : Name(std::move(name))
+    {
+        Wache = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ::inotify_add_watch(Wache, QFile::encodeName(ordner).constData(), IN_CLOSE_WRITE | IN_MOVED_TO);
+    }
+    ~TSchreibzaehler() { ::close(Wache); }
+
+    int Anzahl() const
+    {
+        int anzahl = 0;
+        alignas(inotify_event) char puffer[4096];
+        for (ssize_t n; (n = ::read(Wache, puffer, sizeof puffer)) > 0;) {
+            for (ssize_t i = 0; i < n;) {
+                const auto* ereignis = reinterpret_cast<const inotify_event*>(puffer + i);
+                anzahl += ereignis->len > 0 && Name == ereignis->name;
+                i += ssize_t(sizeof(inotify_event) + ereignis->len);
+            }
+        }
+        return anzahl;
+    }
+
+private:
+    int Wache;
+    QByteArray Name;
+};
 
 TEST(FarbeAusText, ReadsSixHexadecimalCharactersAsRedGreenBlue)
 {
@@ -61,6 +93,16 @@ TEST_F(EinstellungenTest, SavingWithoutAFileCreatesTheFourKeys)
     EXPECT_EQ(Datei_Inhalt(Pfad), "[Size]\r\nFull=1\r\nLeft=0\r\nTop=0\r\n[Sets]\r\nSetNr=0\r\n");
 }
 
+// Each write reads and replaces the whole file, so the four keys go in one write.
+TEST_F(EinstellungenTest, SavingReplacesTheFileOnce)
+{
+    Datei_Schreiben(Pfad, "[Size]\r\nFull=1\r\n");
+    const TSchreibzaehler zaehler(Ordner.path(), "tavelin.ini");
+    Einstellungen_Speichern(Ordner.path(), false, 3, 4, 5);
+    EXPECT_EQ(zaehler.Anzahl(), 1);
+    EXPECT_EQ(Datei_Inhalt(Pfad), "[Size]\r\nFull=0\r\nLeft=3\r\nTop=4\r\n[Sets]\r\nSetNr=5\r\n");
+}
+
 TEST_F(EinstellungenTest, AFileEditedByHandIsReadAndKeptAroundTheSavedKeys)
 {
     const QByteArray vorher = "; Tavelin, von Hand\r\n"
@@ -99,6 +141,17 @@ TEST_F(EinstellungenTest, AFileEditedByHandIsReadAndKeptAroundTheSavedKeys)
     nachher.replace("left=100", "left=-8").replace("Full=0", "Full=1").replace("Top=$32", "Top=20");
     nachher.replace("SetNr=0x2", "SetNr=3");
     EXPECT_EQ(Datei_Inhalt(Pfad), nachher);
+}
+
+TEST_F(EinstellungenTest, AFileWithAByteOrderMarkKeepsItsFirstSectionAndItsMark)
+{
+    Datei_Schreiben(Pfad, "\xEF\xBB\xBF[Size]\r\nFull=0\r\nLeft=100\r\nTop=50\r\n[Sets]\r\nSetNr=1\r\n");
+    const TEinstellungen e = Einstellungen_Lesen(Ordner.path());
+    EXPECT_FALSE(e.Full);
+    EXPECT_EQ(e.Left, 100);
+    EXPECT_EQ(e.Top, 50);
+    Einstellungen_Speichern(Ordner.path(), false, 120, 60, 1);
+    EXPECT_EQ(Datei_Inhalt(Pfad), "\xEF\xBB\xBF[Size]\r\nFull=0\r\nLeft=120\r\nTop=60\r\n[Sets]\r\nSetNr=1\r\n");
 }
 
 TEST_F(EinstellungenTest, AnUnwritableFolderRaisesTheError)

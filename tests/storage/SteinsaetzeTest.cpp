@@ -72,6 +72,7 @@ protected:
     const QString Arbeitsordner = QDir::currentPath();
     QTemporaryDir Programmordner;
     TSteinbilder Steinbilder;
+    TBildbudget Budget;
 };
 
 TEST_F(Steinsaetze, OnlyVisibleFoldersNamedSetWithoutExtensionAreSetsSortedIgnoringCase)
@@ -105,7 +106,7 @@ TEST_F(Steinsaetze, SetNrSelectsTheSetInCaseInsensitiveOrder)
     };
     for (const auto& fall : faelle) {
         int SetNr = fall.SetNr;
-        Steine_Laden(Steinbilder, SetListe, SetNr);
+        Steine_Laden(Steinbilder, SetListe, SetNr, Budget);
         EXPECT_EQ(Herkunft(Steinbilder), Alle(fall.set)) << "SetNr " << fall.SetNr;
         EXPECT_EQ(SetNr, fall.SetNr_danach) << "SetNr " << fall.SetNr;
     }
@@ -120,7 +121,7 @@ TEST_F(Steinsaetze, WithoutSetFoldersTheStonesComeFromTheWorkingFolder)
     for (int SetNr : {0, -1, 1, 7}) {
         const int vorgabe = SetNr;
         Steinbilder = {};
-        Steine_Laden(Steinbilder, SetListe, SetNr);
+        Steine_Laden(Steinbilder, SetListe, SetNr, Budget);
         EXPECT_EQ(Herkunft(Steinbilder), Alle(4)) << "SetNr " << vorgabe;
         EXPECT_EQ(SetNr, vorgabe) << "without sets the number is left as it is";
     }
@@ -134,10 +135,10 @@ TEST_F(Steinsaetze, MissingStoneFilesLeaveTheirImagesEmpty)
     ASSERT_EQ(Namen(SetListe), QStringList({"SET_halb", "SET_voll"}));
 
     int SetNr = 1;
-    Steine_Laden(Steinbilder, SetListe, SetNr);
+    Steine_Laden(Steinbilder, SetListe, SetNr, Budget);
     ASSERT_EQ(Herkunft(Steinbilder), Alle(1));
     SetNr = 0;
-    Steine_Laden(Steinbilder, SetListe, SetNr);
+    Steine_Laden(Steinbilder, SetListe, SetNr, Budget);
     // The previous set's highlighted stones are gone.
     EXPECT_EQ(Herkunft(Steinbilder), (std::vector<int>{2, 2, 2, 2, 2, -1, -1, -1, -1, -1}));
 }
@@ -147,7 +148,7 @@ TEST_F(Steinsaetze, ReportsProgressPositions37To46InOrder)
     Set_Anlegen("SET1", 1);
     int SetNr = 0;
     std::vector<int> positionen;
-    Steine_Laden(Steinbilder, Sets_Finden(Programmordner.path()), SetNr,
+    Steine_Laden(Steinbilder, Sets_Finden(Programmordner.path()), SetNr, Budget,
                  [&positionen](int Position) { positionen.push_back(Position); });
     EXPECT_EQ(positionen, (std::vector<int>{37, 38, 39, 40, 41, 42, 43, 44, 45, 46}));
 }
@@ -164,17 +165,47 @@ TEST_F(Steinsaetze, BrokenStoneFileRaisesAndKeepsWhatWasLoaded)
     const QStringList SetListe = Sets_Finden(Programmordner.path());
 
     int SetNr = 0;
-    Steine_Laden(Steinbilder, SetListe, SetNr);
+    Steine_Laden(Steinbilder, SetListe, SetNr, Budget);
     SetNr = 1;
     std::vector<int> positionen;
     try {
-        Steine_Laden(Steinbilder, SetListe, SetNr, [&positionen](int Position) { positionen.push_back(Position); });
+        Steine_Laden(Steinbilder, SetListe, SetNr, Budget, [&positionen](int Position) { positionen.push_back(Position); });
         ADD_FAILURE() << "the broken file was accepted";
     } catch (const TFehler& fehler) {
-        EXPECT_EQ(fehler.Text(), QString::fromUtf8("Bitmap ist ungültig"));
+        EXPECT_EQ(fehler.Text(), QString::fromUtf8("Bitmap ist ungültig\n") + Ordnerpfad("SET_b") + "/Steine4.bmp");
     }
     EXPECT_EQ(Herkunft(Steinbilder), (std::vector<int>{2, 2, 2, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(positionen, (std::vector<int>{37, 38, 39}));
+}
+
+// The budget counts the images held: a switch gives back each image it replaces, so sets can be
+// switched for ever, and a set that does not fit stops at the image that does not.
+TEST_F(Steinsaetze, TheStoneImagesHeldStayWithinTheBudget)
+{
+    Set_Anlegen("SET_a", 1);
+    Set_Anlegen("SET_b", 2);
+    const QStringList SetListe = Sets_Finden(Programmordner.path());
+    const qint64 stein = Bildbytes(32, 32);
+    // Ten images held, and while one is replaced the new one beside them.
+    Budget = TBildbudget(11 * stein);
+    for (int i = 0; i < 6; ++i) {
+        int SetNr = i % 2;
+        Steine_Laden(Steinbilder, SetListe, SetNr, Budget);
+        EXPECT_EQ(Herkunft(Steinbilder), Alle(1 + i % 2)) << i;
+    }
+    EXPECT_TRUE(Budget.Passt(stein));
+    EXPECT_FALSE(Budget.Passt(stein + 1));
+
+    Steinbilder = {};
+    Budget = TBildbudget(10 * stein - 1);
+    int SetNr = 0;
+    try {
+        Steine_Laden(Steinbilder, SetListe, SetNr, Budget);
+        ADD_FAILURE() << "the tenth image was accepted";
+    } catch (const TFehler& fehler) {
+        EXPECT_EQ(fehler.Text(), QString::fromUtf8("Bitmap ist ungültig\n") + Ordnerpfad("SET_a") + "/Steine10.bmp");
+    }
+    EXPECT_EQ(Herkunft(Steinbilder), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, -1}));
 }
 
 TEST(SetNrSchalten, StepsAndWrapsRoundByTheButtonsTag)

@@ -1,26 +1,83 @@
-// The built program as a whole process: one instance only, and under a real X server a click on
-// the board changes what the screen shows. Each test owns the processes it starts.
+// The built program as a whole process: one instance per program folder, and under a real X
+// server a click on the board changes what the screen shows. Each test owns the processes it
+// starts.
 
 #include "XProgramm.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
-using StartTest = TProgrammTest;
+class StartTest : public TProgrammTest {
+protected:
+    // The lock files in the folder, one for each program folder that runs.
+    static QStringList Sperren(const QString& ordner)
+    {
+        return QDir(ordner).entryList({"Tavelin-*.lock"}, QDir::Files);
+    }
+
+    // Starts the program and waits until it holds its lock, one more file in the folder.
+    std::unique_ptr<TKindprozess> Laufend(const QString& programm, const QProcessEnvironment& umgebung,
+                                          const QString& sperrordner)
+    {
+        const qsizetype vorher = Sperren(sperrordner).size();
+        auto spiel = std::make_unique<TKindprozess>(programm, QStringList(), umgebung, Arbeit.path());
+        EXPECT_TRUE(Warten_Bis([&] { return Sperren(sperrordner).size() > vorher; }, 10000));
+        return spiel;
+    }
+
+    // A second start of the same folder: ends at once and normally, and the first goes on.
+    void Zweiter_Start_Endet(const QProcessEnvironment& umgebung, const TKindprozess& erste)
+    {
+        TKindprozess zweite(Programm(), {}, umgebung, Arbeit.path());
+        ASSERT_TRUE(zweite.Prozess.waitForFinished(10000));
+        EXPECT_EQ(zweite.Prozess.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(zweite.Prozess.exitCode(), 0);
+        EXPECT_EQ(erste.Prozess.state(), QProcess::Running);
+    }
+
+    QTemporaryDir Arbeit;
+};
 
 TEST_F(StartTest, SecondInstanceEndsAtOnce)
 {
-    TKindprozess erste(Programm(), {}, Umgebung("offscreen"));
-    ASSERT_TRUE(erste.Prozess.waitForStarted(5000));
-    ASSERT_TRUE(Warten_Bis([&] { return QFile::exists(Laufzeit.filePath("Tavelin.lock")); }, 10000));
-    QTest::qWait(200);
+    const auto erste = Laufend(Programm(), Umgebung("offscreen"), Laufzeit.path());
+    Zweiter_Start_Endet(Umgebung("offscreen"), *erste);
+}
 
-    TKindprozess zweite(Programm(), {}, Umgebung("offscreen"));
-    ASSERT_TRUE(zweite.Prozess.waitForFinished(10000));
-    EXPECT_EQ(zweite.Prozess.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(zweite.Prozess.exitCode(), 0);
-    EXPECT_EQ(erste.Prozess.state(), QProcess::Running);
+// The lock keeps one folder's files from being written by two games; a game from another folder
+// has files of its own.
+TEST_F(StartTest, AGameFromAnotherFolderRunsBeside)
+{
+    QTemporaryDir anderer;
+    const QString andere_kopie = anderer.filePath("tavelin");
+    ASSERT_TRUE(QFile::copy(Programm(), andere_kopie));
+    const auto andere = Laufend(andere_kopie, Umgebung("offscreen"), Laufzeit.path());
+    const auto diese = Laufend(Programm(), Umgebung("offscreen"), Laufzeit.path());
+    QTest::qWait(200);
+    EXPECT_EQ(andere->Prozess.state(), QProcess::Running);
+    EXPECT_EQ(diese->Prozess.state(), QProcess::Running);
+}
+
+// Without XDG_RUNTIME_DIR Qt's stand-in is runtime-<user> in the shared temporary folder, which
+// someone else may have made first: the lock goes to a folder of the user's own, not into the
+// folder the program was started from.
+TEST_F(StartTest, WithoutARuntimeFolderTheLockStillHoldsAndStaysOutOfTheWorkingFolder)
+{
+    QProcessEnvironment umgebung = Umgebung("offscreen");
+    umgebung.remove("XDG_RUNTIME_DIR");
+    umgebung.insert("TMPDIR", Laufzeit.path());
+    QFile besetzt(Laufzeit.filePath("runtime-" + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name)));
+    ASSERT_TRUE(besetzt.open(QIODevice::WriteOnly));
+    const QString eigener = Laufzeit.filePath(QStringLiteral("tavelin-%1").arg(::geteuid()));
+
+    const auto erste = Laufend(Programm(), umgebung, eigener);
+    Zweiter_Start_Endet(umgebung, *erste);
+    EXPECT_EQ(QDir(Arbeit.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 using XvfbTest = TXTest;

@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QStandardPaths>
 
-TKindprozess::TKindprozess(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung)
+TKindprozess::TKindprozess(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung,
+                           const QString& arbeitsordner)
 {
     Prozess.setProcessEnvironment(umgebung);
+    Prozess.setWorkingDirectory(arbeitsordner);
     Prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Prozess.start(programm, argumente);
 }

@@ -22,10 +22,12 @@ bool Warten_Bis(F bedingung, int ms)
     return bedingung();
 }
 
-// A process that is killed when the test ends, however it ends.
+// A process that is killed when the test ends, however it ends; it runs in the given working
+// folder, or in the test's.
 class TKindprozess {
 public:
-    TKindprozess(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung);
+    TKindprozess(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung,
+                 const QString& arbeitsordner = {});
     ~TKindprozess();
     QProcess Prozess;
 };
