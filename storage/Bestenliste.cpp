@@ -141,7 +141,7 @@ TBestenliste::TBestenliste(const QString& ordner) : Dateipfad(QDir(ordner).fileP
 void TBestenliste::Bestenliste_Lesen()
 {
     Liste.clear(); // keeps its memory for the next read: the file only grows
-    if (!QFileInfo(Dateipfad).isFile())
+    if (!QFileInfo::exists(Dateipfad))
         return;
     const QByteArray inhalt = TDateistrom(Dateipfad, TDateistrom::TZugriff::Lesen).Alles_Lesen();
     Punktedatei::Saetze_Dekodieren(inhalt, Liste);
@@ -152,6 +152,7 @@ void TBestenliste::Punkte_Speichern(const TPunkte& punkte)
 {
     const QByteArray satz = Punktedatei::Satz_Kodieren(punkte);
     const QByteArray kopf(Punktedatei::Kopf, Punktedatei::Kopflaenge);
+    Reste_Entfernen(Dateipfad);
     if (!QFileInfo(Dateipfad).isFile() && Datei_Anlegen(Dateipfad, kopf + satz))
         return;
     TDateistrom datei(Dateipfad, TDateistrom::TZugriff::Anhaengen);

@@ -23,15 +23,17 @@ public:
     void SortSpalte_Setzen(int spalte) { Spalte = spalte; }
 
     // Fills the list from the file and sorts it. A missing file gives an empty list and is not
-    // created. A damaged file raises "Stream-Read-Fehler" and leaves the records read before it in
-    // the list, unsorted.
+    // created. Anything else than a regular file in its place (a folder, a pipe, a device) raises
+    // "Datei %s kann nicht geöffnet werden". A damaged file raises "Stream-Read-Fehler" and leaves
+    // the records read before it in the list, unsorted.
     void Bestenliste_Lesen();
 
-    // Appends the record to the file, creating the file first when it is missing. A file of the
-    // current format that ends in a record cut short loses that broken tail first. A file of the
-    // older format is first converted: its records, sorted by SortSpalte, go into a new file that
-    // replaces the old one in one step, and the list is empty afterwards. Otherwise the list is
-    // left as it is.
+    // Appends the record to the file, creating the file first when it is missing, and removes the
+    // temporary files that a writer killed earlier left beside it. A file of the current format
+    // that ends in a record cut short loses that broken tail first. A file of the older format is
+    // first converted: its records, sorted by SortSpalte, go into a new file that replaces the old
+    // one in one step (where the file is a symbolic link, the file it leads to), and the list is
+    // empty afterwards. Otherwise the list is left as it is.
     void Punkte_Speichern(const TPunkte& punkte);
 
     // Negative when a goes before b under SortSpalte, positive when after, 0 when either will do.
