@@ -118,13 +118,37 @@ TEST_F(BestenlisteTest, ADamagedFileRaisesStreamReadErrorAndKeepsWhatWasRead)
     Datei_Schreiben(Pfad, abgeschnitten);
     EXPECT_EQ(Fehlertext([&] { Liste.Bestenliste_Lesen(); }), "Stream-Read-Fehler");
     EXPECT_EQ(Namen(Liste.PunkteListe()), (QStringList{"Wenig", "Viel"})); // unsorted
+}
 
-    // Too short for a header, or an older file cut short: nothing is written.
-    for (const QByteArray& inhalt : {QByteArray("MORV"), Alter_Satz("Alt", 3) + "kurz"}) {
+// A file that cannot be read whole blocks no save: it stays as it is for mending, and each game
+// goes into morvanek.dat.neu beside it, which the error box names.
+TEST_F(BestenlisteTest, ADamagedFileStaysAndTheGameGoesBesideIt)
+{
+    const QString daneben = Pfad + ".neu";
+    const QString gespeichert = QStringLiteral("Stream-Read-Fehler\nDatei %1 ist beschädigt und bleibt unverändert. "
+                                               "Ihr Ergebnis wurde in Datei %2 gespeichert.").arg(Pfad, daneben);
+    const TPunkte erstes{"Erstes", 1, 1.0};
+    const TPunkte zweites{"Zweites", 2, 2.0};
+    // Too short for a header, empty, or an older file cut short.
+    for (const QByteArray& inhalt : {QByteArray("MORV"), QByteArray(), Alter_Satz("Alt", 3) + "kurz"}) {
+        SCOPED_TRACE(inhalt.toStdString());
         Datei_Schreiben(Pfad, inhalt);
-        EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern({"Neu", 1, 1.0}); }), "Stream-Read-Fehler");
+        QFile::remove(daneben);
+        EXPECT_EQ(Fehlertext([&] { Liste.Bestenliste_Lesen(); }), "Stream-Read-Fehler");
+        EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern(erstes); }), gespeichert);
+        EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern(zweites); }), gespeichert);
         EXPECT_EQ(Datei_Inhalt(Pfad), inhalt);
+        EXPECT_EQ(Datei_Inhalt(daneben), "MORVANEK" + Satz_Kodieren(erstes) + Satz_Kodieren(zweites));
+        EXPECT_TRUE(Liste.PunkteListe().empty());
     }
+
+    // When that one is damaged as well, both stay and the game cannot be stored.
+    Datei_Schreiben(daneben, "MORV");
+    EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern(erstes); }),
+              QStringLiteral("Stream-Read-Fehler\nDateien %1 und %2 sind beschädigt und bleiben unverändert. "
+                             "Ihr Ergebnis konnte nicht gespeichert werden.").arg(Pfad, daneben));
+    EXPECT_EQ(Datei_Inhalt(daneben), "MORV");
+    EXPECT_EQ(Ordnerinhalt(Ordner.path()), (QStringList{"morvanek.dat", "morvanek.dat.neu"}));
 }
 
 TEST_F(BestenlisteTest, AnAppendCutsOffARecordLeftHalfWritten)
