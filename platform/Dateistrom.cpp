@@ -2,10 +2,14 @@
 
 #include "Fehler.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -19,10 +23,11 @@ namespace {
     throw TFehler(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(pfad));
 }
 
-// An open regular file holding the lock, or -1.
+// An open regular file holding the lock, or -1. Opened without waiting, so that a pipe of the
+// file's name never blocks the program; on a regular file the flag changes nothing.
 int Gesperrt_Oeffnen(const QByteArray& name, int art, int sperre)
 {
-    const int handle = ::open(name.constData(), art | O_CLOEXEC);
+    const int handle = ::open(name.constData(), art | O_CLOEXEC | O_NONBLOCK);
     struct stat offen {};
     int gesperrt = -1;
     if (handle >= 0 && ::fstat(handle, &offen) == 0 && S_ISREG(offen.st_mode)) {
@@ -46,10 +51,13 @@ bool Noch_Benannt(int handle, const QByteArray& name)
            && offen.st_ino == benannt.st_ino;
 }
 
+// A temporary file is named like its file, a dot and this many random letters and digits.
+constexpr qsizetype Zufallszeichen = 6;
+
 // A temporary file beside the path holding the bytes, on the disk before it takes the path.
 std::unique_ptr<QTemporaryFile> Entwurf_Schreiben(const QString& pfad, QByteArrayView inhalt, mode_t rechte)
 {
-    auto entwurf = std::make_unique<QTemporaryFile>(pfad + QStringLiteral(".XXXXXX"));
+    auto entwurf = std::make_unique<QTemporaryFile>(pfad + QLatin1Char('.') + QString(Zufallszeichen, QLatin1Char('X')));
     if (!entwurf->open() || entwurf->write(inhalt.data(), inhalt.size()) != inhalt.size()
         || !entwurf->flush() || ::fchmod(entwurf->handle(), rechte) != 0 || ::fsync(entwurf->handle()) != 0)
         Nicht_Erstellbar(pfad);
@@ -64,6 +72,32 @@ void Umbenennen(QTemporaryFile& entwurf, const QString& pfad)
 }
 
 constexpr mode_t Neue_Rechte = 0644;
+
+// The file a symbolic link at the path leads to, so that a file kept elsewhere is replaced where
+// it lies and the link stays; the path itself when it is no link or leads nowhere.
+QString Ziel(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString ziel = info.isSymLink() ? info.canonicalFilePath() : QString();
+    return ziel.isEmpty() ? pfad : ziel;
+}
+
+bool Ist_Zufallszeichen(QChar zeichen)
+{
+    const char16_t c = zeichen.unicode();
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// Whether the name is that of a temporary file of the file named `datei`.
+bool Ist_Entwurfsname(const QString& name, const QString& datei)
+{
+    return name.size() == datei.size() + 1 + Zufallszeichen && name.startsWith(datei + QLatin1Char('.'))
+           && std::all_of(name.end() - Zufallszeichen, name.end(), Ist_Zufallszeichen);
+}
+
+// A writer is busy with its temporary file for seconds at most; one untouched this long was left
+// by a writer that was killed.
+constexpr time_t Verwaist_Nach = 10 * 60;
 
 } // namespace
 
@@ -148,10 +182,11 @@ void TDateistrom::Anhaengen(QByteArrayView bytes)
 
 void Datei_Ersetzen(const QString& pfad, QByteArrayView inhalt)
 {
+    const QString ziel = Ziel(pfad);
     struct stat alt {};
-    const bool vorhanden = ::stat(QFile::encodeName(pfad).constData(), &alt) == 0;
-    auto entwurf = Entwurf_Schreiben(pfad, inhalt, vorhanden ? alt.st_mode & 07777 : Neue_Rechte);
-    Umbenennen(*entwurf, pfad);
+    const bool vorhanden = ::stat(QFile::encodeName(ziel).constData(), &alt) == 0;
+    auto entwurf = Entwurf_Schreiben(ziel, inhalt, vorhanden ? alt.st_mode & 07777 : Neue_Rechte);
+    Umbenennen(*entwurf, ziel);
 }
 
 bool Datei_Anlegen(const QString& pfad, QByteArrayView inhalt)
@@ -169,4 +204,25 @@ bool Datei_Anlegen(const QString& pfad, QByteArrayView inhalt)
     // File systems without hard links (FAT) only offer the plain rename.
     Umbenennen(*entwurf, pfad);
     return true;
+}
+
+void Reste_Entfernen(const QString& pfad)
+{
+    const QFileInfo ziel(Ziel(pfad));
+    struct stat datei {};
+    const bool vorhanden = ::stat(QFile::encodeName(ziel.filePath()).constData(), &datei) == 0;
+    const time_t grenze = ::time(nullptr) - Verwaist_Nach;
+    const QDir ordner = ziel.dir();
+    for (const QString& name : ordner.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!Ist_Entwurfsname(name, ziel.fileName()))
+            continue;
+        const QByteArray rest = QFile::encodeName(ordner.filePath(name));
+        struct stat stand {};
+        if (::lstat(rest.constData(), &stand) != 0 || !S_ISREG(stand.st_mode) || stand.st_uid != ::geteuid())
+            continue;
+        // A second name of the file itself, left between link and removal, holds nothing of its own.
+        const bool zweiter_name = vorhanden && stand.st_dev == datei.st_dev && stand.st_ino == datei.st_ino;
+        if (zweiter_name || stand.st_mtime < grenze)
+            ::unlink(rest.constData()); // one that stays harms nothing and is tried again next time
+    }
 }

@@ -42,9 +42,16 @@ private:
     int Handle = -1;
 };
 
-// Puts a file with these bytes at the path in one step, replacing what is there.
+// Puts a file with these bytes at the path in one step, replacing what is there. A symbolic link
+// at the path stays: the file it leads to is replaced, through a temporary file beside that one.
 void Datei_Ersetzen(const QString& pfad, QByteArrayView inhalt);
 
 // Like Datei_Ersetzen, but an existing file is left alone and false returned. Anything else at the
 // path (a folder) raises "Datei %s kann nicht erstellt werden".
 bool Datei_Anlegen(const QString& pfad, QByteArrayView inhalt);
+
+// Removes the temporary files of the file at the path (beside the file a link leads to) that a
+// killed writer left: a regular file of this user named like the file, a dot and six letters or
+// digits, untouched for ten minutes, so that one a writer is busy with stays; or, at any age, one
+// that is a second name of the file itself. Leftovers that cannot be removed are left.
+void Reste_Entfernen(const QString& pfad);

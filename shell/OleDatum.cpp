@@ -33,6 +33,8 @@ QString Datum_Zeit_Text(double datum)
         kalendertag = kalendertag.addDays(1);
         ms = 0;
     }
+    if (kalendertag.year() > 9999) // the last moment of the year 9999, rounded up
+        return QStringLiteral("00.00.0000");
     const QString text = kalendertag.toString(QStringLiteral("dd.MM.yyyy"));
     if (ms < 1000)
         return text;

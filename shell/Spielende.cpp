@@ -3,6 +3,7 @@
 #include "Bestenliste.h"
 #include "Dialogplatz.h"
 #include "HiScore_U.h"
+#include "Hintergrund.h"
 #include "Name_U.h"
 #include "OleDatum.h"
 
@@ -20,7 +21,8 @@ void Spielende_Auswerten(QWidget& hauptfenster, std::uint16_t Gesamt, TBestenlis
         return;
 
     const TPunkte punkte(name, Gesamt, OleDatum_Jetzt());
-    bestenliste.Punkte_Speichern(punkte);
+    // Converting a large older file takes seconds, and another writer may hold the file.
+    Im_Hintergrund([&] { bestenliste.Punkte_Speichern(punkte); });
     FHiScore.SetMarkiert(punkte);
     Dialog_Zentrieren(FHiScore, hauptfenster);
     FHiScore.exec();

@@ -2,6 +2,7 @@
 
 #include "Ansi.h"
 #include "Dateistrom.h"
+#include "Fehler.h"
 #include "Sortierfolge.h"
 
 #include <QDir>
@@ -141,7 +142,7 @@ TBestenliste::TBestenliste(const QString& ordner) : Dateipfad(QDir(ordner).fileP
 void TBestenliste::Bestenliste_Lesen()
 {
     Liste.clear(); // keeps its memory for the next read: the file only grows
-    if (!QFileInfo(Dateipfad).isFile())
+    if (!QFileInfo::exists(Dateipfad))
         return;
     const QByteArray inhalt = TDateistrom(Dateipfad, TDateistrom::TZugriff::Lesen).Alles_Lesen();
     Punktedatei::Saetze_Dekodieren(inhalt, Liste);
@@ -150,15 +151,31 @@ void TBestenliste::Bestenliste_Lesen()
 
 void TBestenliste::Punkte_Speichern(const TPunkte& punkte)
 {
+    if (In_Datei_Speichern(Dateipfad, punkte))
+        return;
+    // The damaged file stays as it is for whoever can mend it; the game is kept beside it.
+    const QString daneben = Dateipfad + QStringLiteral(".neu");
+    if (!In_Datei_Speichern(daneben, punkte))
+        throw TFehler(QStringLiteral("Stream-Read-Fehler\nDateien %1 und %2 sind beschädigt und bleiben unverändert. "
+                                     "Ihr Ergebnis konnte nicht gespeichert werden.")
+                          .arg(Dateipfad, daneben));
+    throw TFehler(QStringLiteral("Stream-Read-Fehler\nDatei %1 ist beschädigt und bleibt unverändert. "
+                                 "Ihr Ergebnis wurde in Datei %2 gespeichert.")
+                      .arg(Dateipfad, daneben));
+}
+
+bool TBestenliste::In_Datei_Speichern(const QString& pfad, const TPunkte& punkte)
+{
     const QByteArray satz = Punktedatei::Satz_Kodieren(punkte);
     const QByteArray kopf(Punktedatei::Kopf, Punktedatei::Kopflaenge);
-    if (!QFileInfo(Dateipfad).isFile() && Datei_Anlegen(Dateipfad, kopf + satz))
-        return;
-    TDateistrom datei(Dateipfad, TDateistrom::TZugriff::Anhaengen);
-    if (Punktedatei::Hat_Kopf(datei.Anfang_Lesen(Punktedatei::Kopflaenge)))
-        Anhaengen(datei, satz);
-    else
-        Umwandeln(datei.Alles_Lesen(), punkte);
+    Reste_Entfernen(pfad);
+    if (!QFileInfo(pfad).isFile() && Datei_Anlegen(pfad, kopf + satz))
+        return true;
+    TDateistrom datei(pfad, TDateistrom::TZugriff::Anhaengen);
+    if (!Punktedatei::Hat_Kopf(datei.Anfang_Lesen(Punktedatei::Kopflaenge)))
+        return Umwandeln(pfad, datei.Alles_Lesen(), punkte);
+    Anhaengen(datei, satz);
+    return true;
 }
 
 // A record cut short by a crash of an older program would shift every record after it, the new
@@ -172,18 +189,24 @@ void TBestenliste::Anhaengen(TDateistrom& datei, const QByteArray& satz)
 }
 
 // Runs while the old file is locked, so no other writer appends to it meanwhile.
-void TBestenliste::Umwandeln(const QByteArray& inhalt, const TPunkte& punkte)
+bool TBestenliste::Umwandeln(const QString& pfad, const QByteArray& inhalt, const TPunkte& punkte)
 {
     Liste.clear();
-    Punktedatei::Saetze_Dekodieren(inhalt, Liste);
+    try {
+        Punktedatei::Saetze_Dekodieren(inhalt, Liste);
+    } catch (const TFehler&) {
+        Liste.clear();
+        return false;
+    }
     Sortieren();
     QByteArray neu(Punktedatei::Kopf, Punktedatei::Kopflaenge);
     neu.reserve(Punktedatei::Kopflaenge + qsizetype(Liste.size() + 1) * Punktedatei::Satzlaenge);
     for (const TPunkte& alt : Liste)
         neu += Punktedatei::Satz_Kodieren(alt);
     neu += Punktedatei::Satz_Kodieren(punkte);
-    Datei_Ersetzen(Dateipfad, neu);
+    Datei_Ersetzen(pfad, neu);
     Liste.clear();
+    return true;
 }
 
 int TBestenliste::Bestenliste_Vergleich(const TPunkte& a, const TPunkte& b) const

@@ -23,15 +23,21 @@ public:
     void SortSpalte_Setzen(int spalte) { Spalte = spalte; }
 
     // Fills the list from the file and sorts it. A missing file gives an empty list and is not
-    // created. A damaged file raises "Stream-Read-Fehler" and leaves the records read before it in
-    // the list, unsorted.
+    // created. Anything else than a regular file in its place (a folder, a pipe, a device) raises
+    // "Datei %s kann nicht geöffnet werden". A damaged file raises "Stream-Read-Fehler" and leaves
+    // the records read before it in the list, unsorted.
     void Bestenliste_Lesen();
 
-    // Appends the record to the file, creating the file first when it is missing. A file of the
-    // current format that ends in a record cut short loses that broken tail first. A file of the
-    // older format is first converted: its records, sorted by SortSpalte, go into a new file that
-    // replaces the old one in one step, and the list is empty afterwards. Otherwise the list is
-    // left as it is.
+    // Appends the record to the file, creating the file first when it is missing, and removes the
+    // temporary files that a writer killed earlier left beside it. A file of the current format
+    // that ends in a record cut short loses that broken tail first. A file of the older format is
+    // first converted: its records, sorted by SortSpalte, go into a new file that replaces the old
+    // one in one step (where the file is a symbolic link, the file it leads to), and the list is
+    // empty afterwards. Otherwise the list is left as it is.
+    // A file that cannot be read whole (shorter than its header, or an older file whose last record
+    // is cut short) stays untouched: the record goes into morvanek.dat.neu beside it, made or
+    // appended to the same way, the list is empty, and "Stream-Read-Fehler" is raised with a line
+    // saying where the record went, or that it could not be stored when that file is damaged too.
     void Punkte_Speichern(const TPunkte& punkte);
 
     // Negative when a goes before b under SortSpalte, positive when after, 0 when either will do.
@@ -43,8 +49,10 @@ public:
     void Sortieren();
 
 private:
+    // Punkte_Speichern on the file at the path; false when that file is damaged and was left alone.
+    bool In_Datei_Speichern(const QString& pfad, const TPunkte& punkte);
     static void Anhaengen(TDateistrom& datei, const QByteArray& satz);
-    void Umwandeln(const QByteArray& inhalt, const TPunkte& punkte);
+    bool Umwandeln(const QString& pfad, const QByteArray& inhalt, const TPunkte& punkte);
 
     QString Dateipfad;
     TPunkteListe Liste;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -67,10 +68,13 @@ TEST_F(DateistromTest, AWriterWaitingForAReplacedFileAppendsToTheNewOne)
     EXPECT_EQ(Datei_Inhalt(Pfad), "neu+zwei");
 }
 
+// A pipe among them must not wait for a writer.
 TEST_F(DateistromTest, OpeningWhatIsNoFileFails)
 {
     ASSERT_TRUE(QDir().mkdir(Ordner.filePath("ordner")));
-    for (const QString& pfad : {Pfad, Ordner.filePath("ordner")})
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Ordner.filePath("pipe")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Ordner.filePath("geraet")));
+    for (const QString& pfad : {Pfad, Ordner.filePath("ordner"), Ordner.filePath("pipe"), Ordner.filePath("geraet")})
         for (const auto zugriff : {TDateistrom::TZugriff::Lesen, TDateistrom::TZugriff::Anhaengen})
             EXPECT_EQ(Fehlertext([&] { TDateistrom strom(pfad, zugriff); }),
                       QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(pfad));
@@ -93,6 +97,57 @@ TEST_F(DateistromTest, ErsetzenKeepsTheModeAndLeavesNoTemporaryFile)
     EXPECT_EQ(Datei_Inhalt(Pfad), "neu");
     EXPECT_EQ(QFileInfo(Pfad).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(Ordnerinhalt(Ordner.path()), QStringList{"daten.bin"});
+}
+
+TEST_F(DateistromTest, ErsetzenThroughALinkReplacesTheFileItLeadsTo)
+{
+    ASSERT_TRUE(QDir(Ordner.path()).mkdir("woanders"));
+    const QString ziel = Ordner.filePath("woanders/ziel.bin");
+    Datei_Schreiben(ziel, "alt");
+    ASSERT_TRUE(QFile::link(ziel, Pfad));
+    Datei_Ersetzen(Pfad, "neu");
+    EXPECT_EQ(QFileInfo(Pfad).symLinkTarget(), ziel);
+    EXPECT_EQ(Datei_Inhalt(ziel), "neu");
+    EXPECT_EQ(Ordnerinhalt(Ordner.filePath("woanders")), QStringList{"ziel.bin"});
+}
+
+// Temporary files are named like their file, a dot and six letters or digits. Only those of a
+// killed writer go: untouched for ten minutes, or a second name of the file itself.
+TEST_F(DateistromTest, RestentfernenTakesOnlyWhatKilledWritersLeft)
+{
+    constexpr int Alt = 11 * 60;
+    constexpr int Frisch = 60;
+    Datei_Schreiben(Pfad, "daten");
+    const struct {
+        const char* Name;
+        int Alter;
+        bool Bleibt;
+    } faelle[] = {
+        {"daten.bin.a1B2c3", Alt, false},   // a killed writer's
+        {"daten.bin.Z9y8X7", Frisch, true}, // a writer's at work now
+        {"daten.bin.neu", Alt, true},
+        {"daten.bin.a1B2c3d", Alt, true},
+        {"daten.bin.a1-2c3", Alt, true},
+        {"andere.bin.a1B2c3", Alt, true},
+        {".daten.bin.a1B2c3", Alt, true},
+    };
+    for (const auto& fall : faelle) {
+        Datei_Schreiben(Ordner.filePath(fall.Name), "rest");
+        Zuruecksetzen(Ordner.filePath(fall.Name), fall.Alter);
+    }
+    ASSERT_TRUE(QDir(Ordner.path()).mkdir("daten.bin.Ordnr1"));
+    Zuruecksetzen(Ordner.filePath("daten.bin.Ordnr1"), Alt);
+    // Left between link and removal by a writer that made the file: removed however fresh.
+    ASSERT_EQ(::link(QFile::encodeName(Pfad).constData(), QFile::encodeName(Ordner.filePath("daten.bin.L1nk00")).constData()), 0);
+
+    Reste_Entfernen(Pfad);
+    QStringList bleiben{"daten.bin", "daten.bin.Ordnr1"};
+    for (const auto& fall : faelle)
+        if (fall.Bleibt)
+            bleiben << fall.Name;
+    bleiben.sort();
+    EXPECT_EQ(Ordnerinhalt(Ordner.path()), bleiben);
+    EXPECT_EQ(Datei_Inhalt(Pfad), "daten");
 }
 
 TEST_F(DateistromTest, CreatingInAnUnwritablePlaceFails)

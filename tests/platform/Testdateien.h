@@ -12,7 +12,10 @@
 
 #include "Fehler.h"
 
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 
 inline void Datei_Schreiben(const QString& pfad, const QByteArray& inhalt)
 {
@@ -27,10 +30,10 @@ inline QByteArray Datei_Inhalt(const QString& pfad)
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
 }
 
-// Every name in the folder, hidden ones too, so that a leftover temporary file shows.
+// Every name in the folder, hidden ones and pipes too, so that a leftover temporary file shows.
 inline QStringList Ordnerinhalt(const QString& ordner)
 {
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A folder inside which nothing can be created, even by root: its "parent" is a regular file.
@@ -39,6 +42,14 @@ inline QString Unbeschreibbarer_Ordner(const QTemporaryDir& temp)
     const QString datei = temp.filePath(QStringLiteral("keinordner"));
     Datei_Schreiben(datei, "x");
     return datei;
+}
+
+// Sets the file's times back by the given seconds, as if nobody had touched it since.
+inline void Zuruecksetzen(const QString& pfad, int sekunden)
+{
+    const struct timespec zeit {::time(nullptr) - sekunden, 0};
+    const struct timespec zeiten[2] = {zeit, zeit};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, AT_SYMLINK_NOFOLLOW), 0);
 }
 
 // The text of the TFehler the call raises.

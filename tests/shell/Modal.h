@@ -7,17 +7,18 @@
 #include <QWidget>
 #include <functional>
 
-// Runs `schritt` with the active modal dialog once it is a T. Gives up after `versuche` turns of
-// the event loop and then closes whatever modal dialog is open, so that a test fails instead of
-// hanging. The step is dropped when `kontext` goes away first.
+// Runs `schritt` with the active modal dialog once it is a T, looking at once and then every
+// 10 ms, also while the program waits for work of its own with the event loop running. Gives up
+// after `versuche` looks and then closes whatever modal dialog is open, so that a test fails
+// instead of hanging. The step is dropped when `kontext` goes away first.
 template <typename T>
-void Bei_Modal(std::function<void(T&)> schritt, QObject* kontext = qApp, int versuche = 200)
+void Bei_Modal(std::function<void(T&)> schritt, QObject* kontext = qApp, int versuche = 200, int abstand_ms = 0)
 {
-    QTimer::singleShot(0, kontext, [schritt = std::move(schritt), kontext, versuche] {
+    QTimer::singleShot(abstand_ms, kontext, [schritt = std::move(schritt), kontext, versuche] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()))
             schritt(*dialog);
         else if (versuche > 0)
-            Bei_Modal<T>(schritt, kontext, versuche - 1);
+            Bei_Modal<T>(schritt, kontext, versuche - 1, 10);
         else if (QWidget* anderer = QApplication::activeModalWidget())
             anderer->close();
     });

@@ -28,7 +28,7 @@ TEST(Datum_Zeit_Text, TagUndUhrzeit)
 
 TEST(Datum_Zeit_Text, OhneKalendertagNullen)
 {
-    const double ohne[] = {-693594.0, -693594.5, -1e300, 2958466.0, 1e300, std::numeric_limits<double>::infinity(),
+    const double ohne[] = {-693594.0, -693594.5, -1e300, 2958465.9999999995, 2958466.0, 1e300, std::numeric_limits<double>::infinity(),
                            -std::numeric_limits<double>::infinity(), std::nan("")};
     for (double datum : ohne)
         EXPECT_EQ(Datum_Zeit_Text(datum).toStdString(), "00.00.0000") << datum;

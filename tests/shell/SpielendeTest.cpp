@@ -1,11 +1,13 @@
 #include "Spielende.h"
 
 #include "Bestenliste.h"
+#include "Fehler.h"
 #include "HiScore_U.h"
 #include "Modal.h"
 #include "Name_U.h"
 #include "OleDatum.h"
 
+#include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -13,9 +15,19 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstring>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
+#include <mutex>
 #include <optional>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -118,6 +130,58 @@ TEST_F(Spielende, DerZweiteAufrufBeginntMitLeeremFeld)
     Auswerten("", 20, Per_Knopf);
     EXPECT_FALSE(Tabelle.has_value());
     EXPECT_EQ(QFile(Dateipfad()).size(), 39);
+}
+
+// Storing can take seconds (a large older file to convert, another writer holding the file):
+// meanwhile the windows paint and timers run. Here another writer holds the file's lock until a
+// timer of the window's thread releases it; a watchman releases it anyway, should that thread
+// be stuck in the save.
+TEST_F(Spielende, WaehrendDesSpeichernsLaeuftDieEreignisschleifeWeiter)
+{
+    {
+        QFile datei(Dateipfad());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("MORVANEK");
+    }
+    const int sperre = ::open(QFile::encodeName(Dateipfad()).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(sperre, LOCK_EX), 0);
+    std::promise<void> freigegeben;
+    std::once_flag einmal;
+    auto freigeben = [&] { std::call_once(einmal, [&] { ::close(sperre); freigegeben.set_value(); }); };
+    std::thread waechter([&, ende = freigegeben.get_future()] {
+        if (ende.wait_for(std::chrono::seconds(3)) == std::future_status::timeout)
+            freigeben();
+    });
+    std::optional<qint64> groesse_beim_ticken;
+    Bei_Modal<TFName>([&](TFName& dialog) {
+        QTimer::singleShot(100, &Haupt, [&] {
+            groesse_beim_ticken = QFile(Dateipfad()).size();
+            freigeben();
+        });
+        QTest::keyClicks(dialog.E_Name, "Ernst");
+        Bei_Modal<TFHiScore>([](TFHiScore& tabelle) { tabelle.close(); }, &FHiScore);
+        dialog.accept();
+    });
+    Spielende_Auswerten(Haupt, 77, Liste, FName, FHiScore);
+    waechter.join();
+
+    EXPECT_EQ(groesse_beim_ticken, std::optional<qint64>(8)); // ticked while the save waited
+    EXPECT_EQ(QFile(Dateipfad()).size(), 39);
+}
+
+TEST_F(Spielende, FehlerDerDateiErreichenDenAufrufer)
+{
+    ASSERT_TRUE(QDir().mkdir(Dateipfad()));
+    Bei_Modal<TFName>([](TFName& dialog) {
+        QTest::keyClicks(dialog.E_Name, "Ernst");
+        dialog.accept();
+    });
+    try {
+        Spielende_Auswerten(Haupt, 77, Liste, FName, FHiScore);
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const TFehler& fehler) {
+        EXPECT_EQ(fehler.Text(), QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Dateipfad()));
+    }
 }
 
 TEST_F(Spielende, LangeNamenWerdenAufDasFeldGekuerzt)

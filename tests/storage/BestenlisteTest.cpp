@@ -6,7 +6,10 @@
 #include <QLocale>
 
 #include <cmath>
+#include <functional>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +79,38 @@ TEST_P(Umwandlung, AnOlderFileBecomesACurrentOneInTheOrderOfTheSortColumn)
 INSTANTIATE_TEST_SUITE_P(Spalten, Umwandlung,
                          ::testing::Values(TBestenliste::Nach_Datum, TBestenliste::Nach_Name, TBestenliste::Nach_Punkten));
 
+// A player may keep the file elsewhere and leave a link in the program's folder.
+TEST_F(BestenlisteTest, AConversionThroughALinkConvertsTheFileItLeadsTo)
+{
+    ASSERT_TRUE(QDir(Ordner.path()).mkdir("woanders"));
+    const QString ziel = Ordner.filePath("woanders/punkte.dat");
+    Datei_Schreiben(ziel, Alter_Satz("Alt", 5));
+    ASSERT_TRUE(QFile::link(ziel, Pfad));
+    const TPunkte neu{QStringLiteral("Neu"), 30, 45313.0};
+    Liste.Punkte_Speichern(neu);
+    Liste.Punkte_Speichern(neu);
+
+    EXPECT_EQ(QFileInfo(Pfad).symLinkTarget(), ziel);
+    EXPECT_EQ(Datei_Inhalt(ziel), "MORVANEK" + Alter_Satz("Alt", 5) + Ohne_Datum + Satz_Kodieren(neu) + Satz_Kodieren(neu));
+    EXPECT_EQ(Ordnerinhalt(Ordner.filePath("woanders")), QStringList{"punkte.dat"});
+}
+
+// A writer killed between writing its temporary file and removing it leaves it behind; the next
+// write clears such leftovers, but not the temporary file of a writer at work.
+TEST_F(BestenlisteTest, AWriteRemovesTheTemporaryFilesOfAKilledWriter)
+{
+    Liste.Punkte_Speichern({"Erst", 1, 1.0});
+    const QString zweiter_name = Ordner.filePath("morvanek.dat.k1LLed");
+    ASSERT_EQ(::link(QFile::encodeName(Pfad).constData(), QFile::encodeName(zweiter_name).constData()), 0);
+    Datei_Schreiben(Ordner.filePath("morvanek.dat.Umw4nd"), "MORVANEK");
+    Zuruecksetzen(Ordner.filePath("morvanek.dat.Umw4nd"), 3600);
+    Datei_Schreiben(Ordner.filePath("morvanek.dat.jetzt1"), "MORVANEK");
+
+    Liste.Punkte_Speichern({"Dann", 2, 2.0});
+    EXPECT_EQ(Ordnerinhalt(Ordner.path()), (QStringList{"morvanek.dat", "morvanek.dat.jetzt1"}));
+    EXPECT_EQ(QFileInfo(Pfad).size(), 8 + 2 * 31);
+}
+
 TEST_F(BestenlisteTest, ADamagedFileRaisesStreamReadErrorAndKeepsWhatWasRead)
 {
     const QByteArray abgeschnitten = QByteArray("MORVANEK") + Satz_Kodieren({"Wenig", 1, 1.0})
@@ -83,13 +118,37 @@ TEST_F(BestenlisteTest, ADamagedFileRaisesStreamReadErrorAndKeepsWhatWasRead)
     Datei_Schreiben(Pfad, abgeschnitten);
     EXPECT_EQ(Fehlertext([&] { Liste.Bestenliste_Lesen(); }), "Stream-Read-Fehler");
     EXPECT_EQ(Namen(Liste.PunkteListe()), (QStringList{"Wenig", "Viel"})); // unsorted
+}
 
-    // Too short for a header, or an older file cut short: nothing is written.
-    for (const QByteArray& inhalt : {QByteArray("MORV"), Alter_Satz("Alt", 3) + "kurz"}) {
+// A file that cannot be read whole blocks no save: it stays as it is for mending, and each game
+// goes into morvanek.dat.neu beside it, which the error box names.
+TEST_F(BestenlisteTest, ADamagedFileStaysAndTheGameGoesBesideIt)
+{
+    const QString daneben = Pfad + ".neu";
+    const QString gespeichert = QStringLiteral("Stream-Read-Fehler\nDatei %1 ist beschädigt und bleibt unverändert. "
+                                               "Ihr Ergebnis wurde in Datei %2 gespeichert.").arg(Pfad, daneben);
+    const TPunkte erstes{"Erstes", 1, 1.0};
+    const TPunkte zweites{"Zweites", 2, 2.0};
+    // Too short for a header, empty, or an older file cut short.
+    for (const QByteArray& inhalt : {QByteArray("MORV"), QByteArray(), Alter_Satz("Alt", 3) + "kurz"}) {
+        SCOPED_TRACE(inhalt.toStdString());
         Datei_Schreiben(Pfad, inhalt);
-        EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern({"Neu", 1, 1.0}); }), "Stream-Read-Fehler");
+        QFile::remove(daneben);
+        EXPECT_EQ(Fehlertext([&] { Liste.Bestenliste_Lesen(); }), "Stream-Read-Fehler");
+        EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern(erstes); }), gespeichert);
+        EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern(zweites); }), gespeichert);
         EXPECT_EQ(Datei_Inhalt(Pfad), inhalt);
+        EXPECT_EQ(Datei_Inhalt(daneben), "MORVANEK" + Satz_Kodieren(erstes) + Satz_Kodieren(zweites));
+        EXPECT_TRUE(Liste.PunkteListe().empty());
     }
+
+    // When that one is damaged as well, both stay and the game cannot be stored.
+    Datei_Schreiben(daneben, "MORV");
+    EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern(erstes); }),
+              QStringLiteral("Stream-Read-Fehler\nDateien %1 und %2 sind beschädigt und bleiben unverändert. "
+                             "Ihr Ergebnis konnte nicht gespeichert werden.").arg(Pfad, daneben));
+    EXPECT_EQ(Datei_Inhalt(daneben), "MORV");
+    EXPECT_EQ(Ordnerinhalt(Ordner.path()), (QStringList{"morvanek.dat", "morvanek.dat.neu"}));
 }
 
 TEST_F(BestenlisteTest, AnAppendCutsOffARecordLeftHalfWritten)
@@ -119,13 +178,38 @@ TEST_F(BestenlisteTest, PlacesThatCannotHoldTheFileRaiseTheirErrors)
     EXPECT_TRUE(ohne_ordner.PunkteListe().empty());
     EXPECT_EQ(Fehlertext([&] { ohne_ordner.Punkte_Speichern({"A", 1, 1.0}); }),
               QStringLiteral("Datei %1 kann nicht erstellt werden").arg(ohne_ordner.Pfad()));
+}
 
-    // A folder of the file's name is no file: there is nothing to read, and no file can be made.
-    ASSERT_TRUE(QDir().mkdir(Pfad));
-    Liste.Bestenliste_Lesen();
-    EXPECT_TRUE(Liste.PunkteListe().empty());
-    EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern({"A", 1, 1.0}); }),
-              QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Pfad));
+// A folder, a pipe or a device in the file's place is no file: reading it says so, without
+// blocking on the pipe and without keeping the records of an earlier read, and storing says that
+// no file can be made there. What is there stays.
+TEST_F(BestenlisteTest, WhatIsNoRegularFileCannotBeOpened)
+{
+    const struct {
+        const char* Art;
+        std::function<bool(const QString&)> Anlegen;
+    } faelle[] = {
+        {"Ordner", [](const QString& pfad) { return QDir().mkdir(pfad); }},
+        {"Pipe", [](const QString& pfad) { return ::mkfifo(QFile::encodeName(pfad).constData(), 0644) == 0; }},
+        {"Geraet", [](const QString& pfad) { return QFile::link(QStringLiteral("/dev/zero"), pfad); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Art);
+        Datei_Schreiben(Pfad, "MORVANEK" + Satz_Kodieren({"Alt", 1, 1.0}));
+        Liste.Bestenliste_Lesen();
+        ASSERT_EQ(Liste.PunkteListe().size(), 1u);
+        ASSERT_TRUE(QFile::remove(Pfad));
+        ASSERT_TRUE(fall.Anlegen(Pfad));
+
+        EXPECT_EQ(Fehlertext([&] { Liste.Bestenliste_Lesen(); }),
+                  QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(Pfad));
+        EXPECT_TRUE(Liste.PunkteListe().empty());
+        EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern({"A", 1, 1.0}); }),
+                  QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Pfad));
+        EXPECT_FALSE(QFileInfo(Pfad).isFile());
+        EXPECT_EQ(Ordnerinhalt(Ordner.path()), QStringList{"morvanek.dat"});
+        ASSERT_TRUE(QDir().rmdir(Pfad) || QFile::remove(Pfad));
+    }
 }
 
 TEST_F(BestenlisteTest, TwoWritersNeitherInterleaveNorLoseRecords)
