@@ -40,7 +40,6 @@ protected:
         Programm.FMorvanek->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Programm.FMorvanek.get()));
     }
-    void TearDown() override { TSpielregeln::Farbanzahl = 5; }
 
     void Tippen(const char* text)
     {
