@@ -93,9 +93,11 @@ void TSuche::Beste_Setzen(TLinie& Beste, const std::vector<std::uint16_t>& Weg, 
 
 // One beam search of the given width from the start to the end of the game: every child of the
 // positions in the beam is judged by one playout, and the best of them by that, each position
-// once, form the next beam.
-void TSuche::Strahl(const TSuchbrett& Start, int Breite, TLinie& Beste)
+// once, form the next beam. False when no beam had to leave a position out: then every line
+// has been tried, and a wider beam finds nothing new.
+bool TSuche::Strahl(const TSuchbrett& Start, int Breite, TLinie& Beste)
 {
+    bool beschnitten = false;
     std::vector<TKnoten> strahl{{Start, {}, 0}};
     std::vector<TKnoten> kinder;
     std::uint16_t felder[Hoechstens_Zuege];
@@ -106,7 +108,7 @@ void TSuche::Strahl(const TSuchbrett& Start, int Breite, TLinie& Beste)
             const int n = knoten.Brett.Gruppen(gruppen);
             for (int i = 0; i < n; ++i) {
                 if (Vorbei())
-                    return;
+                    return true;
                 TKnoten kind{knoten.Brett, knoten.Weg, 0};
                 kind.Brett.Entfernen(gruppen[i].Feld);
                 kind.Weg.push_back(gruppen[i].Feld);
@@ -122,12 +124,16 @@ void TSuche::Strahl(const TSuchbrett& Start, int Breite, TLinie& Beste)
         std::unordered_set<std::uint64_t> gesehen;
         strahl.clear();
         for (TKnoten& kind : kinder) {
-            if (int(strahl.size()) == Breite)
+            if (!gesehen.insert(kind.Brett.Kennung()).second)
+                continue;
+            if (int(strahl.size()) == Breite) {
+                beschnitten = true;
                 break;
-            if (gesehen.insert(kind.Brett.Kennung()).second)
-                strahl.push_back(std::move(kind));
+            }
+            strahl.push_back(std::move(kind));
         }
     }
+    return beschnitten;
 }
 
 TLinie TSuche::Suchen(const TSuchbrett& Brett, std::chrono::milliseconds Dauer, const TLinie* Bekannt)
@@ -142,8 +148,9 @@ TLinie TSuche::Suchen(const TSuchbrett& Brett, std::chrono::milliseconds Dauer, 
     Beste_Setzen(beste, {}, felder, anzahl, punkte);
     if (Bekannt && Bekannt->Punkte > beste.Punkte)
         beste = *Bekannt;
-    for (int breite = 1; !Vorbei(); breite *= 2)
-        Strahl(Brett, breite, beste);
+    int breite = 1;
+    while (!Vorbei() && Strahl(Brett, breite, beste))
+        breite *= 2;
     return beste;
 }
 

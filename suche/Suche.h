@@ -42,7 +42,7 @@ private:
     struct TKnoten;
     bool Vorbei() const;
     std::uint32_t Ausspielen(TSuchbrett& Brett, std::uint16_t* Felder, int& Anzahl);
-    void Strahl(const TSuchbrett& Start, int Breite, TLinie& Beste);
+    bool Strahl(const TSuchbrett& Start, int Breite, TLinie& Beste);
     static void Beste_Setzen(TLinie& Beste, const std::vector<std::uint16_t>& Weg, const std::uint16_t* Felder,
                              int Anzahl, std::uint32_t Punkte);
     std::uint32_t Wuerfeln(std::uint32_t n);

@@ -14,9 +14,11 @@ namespace {
 void Vergleichen(const TSpielregeln& regeln, const TSuchbrett& brett)
 {
     const TSpielstand& stand = regeln.Spielstand();
+    decltype(TSpielstand::Feld) feld;
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z)
-            ASSERT_EQ(brett.Code(s, z), stand.Feld[s][z]) << "column " << s << " row " << z;
+            feld[s][z] = brett.Code(s, z);
+    ASSERT_EQ(feld, stand.Feld);
     for (std::uint8_t f = 1; f <= Farbenanzahl; ++f)
         ASSERT_EQ(brett.Anzahl(f), stand.Anzahl[f - 1]) << "colour " << int(f);
     ASSERT_EQ(brett.Punkte(), stand.Gesamt);
