@@ -148,9 +148,18 @@ TLinie TSuche::Suchen(const TSuchbrett& Brett, std::chrono::milliseconds Dauer, 
     Beste_Setzen(beste, {}, felder, anzahl, punkte);
     if (Bekannt && Bekannt->Punkte > beste.Punkte)
         beste = *Bekannt;
-    int breite = 1;
-    while (!Vorbei() && Strahl(Brett, breite, beste))
-        breite *= 2;
+    // A beam's time grows with its width: each next beam is made as wide as the time left allows,
+    // judged by the last one, so that the widest beam gets most of the time.
+    double breite = 1;
+    while (!Vorbei()) {
+        const auto anfang = std::chrono::steady_clock::now();
+        if (!Strahl(Brett, int(breite), beste))
+            break;
+        const auto jetzt = std::chrono::steady_clock::now();
+        const double verhaeltnis = std::chrono::duration<double>(Ende - jetzt).count()
+                                 / std::max(std::chrono::duration<double>(jetzt - anfang).count(), 1e-6);
+        breite = std::clamp(breite * 0.9 * verhaeltnis, 1.0, breite * 4);
+    }
     return beste;
 }
 
