@@ -4,7 +4,6 @@
 #include "Morvanek_U.h"
 
 #include "Spielbrett.h"
-#include "Zufall.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -39,10 +39,11 @@ public:
 
     void Neu(int farben)
     {
-        TSpielregeln::Farbanzahl = std::uint8_t(farben);
-        Zufall().Setzen(4711);
+        // The hidden code, as a player types it, sets the colours of the next board.
+        for (char32_t zeichen : std::u32string(U"plomb") + char32_t(U'0' + farben))
+            Fenster->FormKeyPress(zeichen);
+        Fenster->Zufall_Setzen(4711);
         Fenster->Neues_Spielfeld();
-        TSpielregeln::Farbanzahl = 5;
     }
 
     // The release of the left button over the cell, then the paint of the update it asked for.

@@ -1,7 +1,6 @@
 // The board view's drawing: one cell, the full redraw after a change of stone set, and the
 // stretched picture that the paint event draws, at the normal and at a maximised size.
 #include "Spielfeldansicht.h"
-#include "Zufall.h"
 
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -35,8 +34,8 @@ void BM_Alles_Zeichnen(benchmark::State& state)
 {
     const TSteinbilder Steinbilder = Steine();
     TSpielfeldansicht ansicht(Steinbilder);
-    Zufall().Setzen(1);
     TSpielregeln Regeln;
+    Regeln.Zufall_Setzen(1);
     Regeln.Spielfeld_Fuellen();
     for (auto _ : state)
         ansicht.Alles_Zeichnen(Regeln);

@@ -1,7 +1,5 @@
 #include "Zufallsspieler.h"
 
-#include "Zufall.h"
-
 void Klick(TSpielregeln& regeln, int s, int z)
 {
     const auto code = regeln.Code(s, z);
@@ -34,7 +32,7 @@ std::pair<int, int> Gruppe_Waehlen(const TSpielregeln& regeln, std::mt19937& wah
 
 void Neues_Brett(TSpielregeln& regeln, std::uint32_t startwert)
 {
-    Zufall().Setzen(startwert);
+    regeln.Zufall_Setzen(startwert);
     regeln.Spiel_Zuruecksetzen();
     regeln.Spielfeld_Fuellen();
 }

@@ -11,7 +11,6 @@
 #include "Spielbrett.h"
 #include "VeskButton.h"
 #include "Zugleiste.h"
-#include "Zufall.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,7 +107,7 @@ TFMorvanek::TFMorvanek(const QString& programmordner, QWidget* parent)
     // The engine reports to the window only once every control it touches exists.
     Spielregeln.Beobachter_Setzen(this);
     resize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite);
-    Zufall().Setzen(std::uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()));
+    Spielregeln.Zufall_Setzen(std::uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()));
     // Key preview: typed characters pass the hidden code before any control sees them.
     qApp->installEventFilter(this);
 }
@@ -570,7 +569,7 @@ void TFMorvanek::M_RueckClick()
 void TFMorvanek::FormKeyPress(char32_t key)
 {
     if (const auto farben = Tastenpuffer.Zeichen(key))
-        TSpielregeln::Farbanzahl = *farben;
+        Spielregeln.Farbanzahl_Setzen(*farben);
 }
 
 bool TFMorvanek::eventFilter(QObject* objekt, QEvent* ereignis)

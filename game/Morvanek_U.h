@@ -81,6 +81,9 @@ public:
     void Spielfeld_Ausgeben();
 
     const TSpielregeln& Regeln() const { return Spielregeln; }
+    // The constructor seeds the game's generator from the clock; a fixed seed makes the next
+    // boards known in advance.
+    void Zufall_Setzen(std::uint32_t Startwert) { Spielregeln.Zufall_Setzen(Startwert); }
     bool Spielende() const { return Ende; }
     TBestenliste& Bestenliste() { return Punkte; }
     const QStringList& SetListe() const { return Sets; }

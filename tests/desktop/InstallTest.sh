@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build tree into a fresh prefix and checks the result: the program's folder holds
 # the executable, the sixteen skin bitmaps and complete stone sets and nothing else; bin/tavelin
-# leads to the program; the desktop entry and the software-centre metadata are valid and name each
-# other; the icons have their sizes; the manual page and the licence are there; the install
-# manifest lists exactly what was installed; the program answers --help and --version.
+# leads to the program and bin/tavelin-loesen solves a board; the desktop entry and the
+# software-centre metadata are valid and name each other; the icons have their sizes; the manual
+# page and the licence are there; the install manifest lists exactly what was installed; the
+# program answers --help and --version.
 #   InstallTest.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -39,6 +40,9 @@ extra=$(cd "$folder" && ls -A | grep -v -x -e tavelin -e Layout -e 'SET.*' || tr
 
 [ "$(readlink -f "$prefix/bin/tavelin")" = "$(readlink -f "$folder/tavelin")" ] ||
   fail "bin/tavelin does not lead to the program"
+# The command-line solver goes beside it and runs without a display.
+"$prefix/bin/tavelin-loesen" --help | grep -q "^Aufruf: tavelin-loesen" || fail "bin/tavelin-loesen does not run"
+[ "$("$prefix/bin/tavelin-loesen" --farben 1 --zeit 0 9)" = "9 59685 0,14" ] || fail "bin/tavelin-loesen does not solve"
 
 id=example.tavelin.Tavelin
 entry=$prefix/share/applications/$id.desktop

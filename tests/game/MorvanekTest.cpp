@@ -11,7 +11,6 @@
 #include "Spielbrett.h"
 #include "VeskButton.h"
 #include "Zugleiste.h"
-#include "Zufall.h"
 #include "Programmordner.h"
 
 #include <QAction>
@@ -53,7 +52,6 @@ protected:
 
     void TearDown() override
     {
-        TSpielregeln::Farbanzahl = 5;
         TCustomVeskButton::SetZeigerQuelle({});
     }
 
@@ -73,7 +71,7 @@ protected:
         Fenster->Einstellungen_Lesen();
         Fenster->Layout_Laden();
         Fenster->Steine_Laden();
-        Zufall().Setzen(20261216);
+        Fenster->Zufall_Setzen(20261216);
         Fenster->Neues_Spielfeld();
         Fenster->show();
         return *Fenster;
@@ -100,6 +98,13 @@ protected:
         QMouseEvent bewegung(QEvent::MouseMove, punkt, zeiger, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(knopf, &bewegung);
         QTest::mouseClick(knopf, Qt::LeftButton, {}, punkt);
+    }
+
+    // Keys typed into the window, as the hidden code is typed.
+    void Tippen(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(Fenster->windowHandle(), *c);
     }
 
     void Klicken(QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton)
@@ -216,14 +221,12 @@ TEST_F(MorvanekTest, HiddenCodeSetsTheColoursOfTheNextBoard)
     TFMorvanek& f = Normal_Starten();
     Aktiv_Zeigen();
     for (const auto& fall : faelle) {
-        TSpielregeln::Farbanzahl = 5;
-        for (const char* c = fall.Getippt; *c; ++c)
-            QTest::keyClick(f.windowHandle(), *c);
-        EXPECT_EQ(TSpielregeln::Farbanzahl, fall.Farben) << fall.Getippt;
+        Tippen("plomb5");
+        ASSERT_EQ(f.Regeln().Farbanzahl(), 5);
+        Tippen(fall.Getippt);
+        EXPECT_EQ(f.Regeln().Farbanzahl(), fall.Farben) << fall.Getippt;
     }
-    TSpielregeln::Farbanzahl = 5;
-    for (char c : std::string("plomb2"))
-        QTest::keyClick(f.windowHandle(), c);
+    Tippen("plomb2");
     // The board in play keeps its colours until the next new board.
     EXPECT_NE(f.L_Rot->Caption(), "0");
     QTest::keyClick(f.windowHandle(), Qt::Key_N, Qt::ControlModifier);
@@ -235,7 +238,8 @@ TEST_F(MorvanekTest, HiddenCodeSetsTheColoursOfTheNextBoard)
 TEST_F(MorvanekTest, OneColourBoardEndsAfterItsOnlyRemoval)
 {
     TFMorvanek& f = Normal_Starten();
-    TSpielregeln::Farbanzahl = 1;
+    Aktiv_Zeigen();
+    Tippen("plomb1");
     f.A_NSpiel->trigger();
     Klicken(Mitte(0, 0));
     EXPECT_EQ(f.L_Auswahl->Caption(), "59685"); // 345 stones: 345 × 346 / 2

@@ -1,7 +1,6 @@
 // The board view: the pixels of a drawn cell, the full redraw after a change of stone set, the
 // stretched picture, the mapping of points to cells and the pointer shape.
 #include "Spielfeldansicht.h"
-#include "Zufall.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -160,11 +159,10 @@ class Spielfeld : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TSpielregeln::Farbanzahl = 3;
-        Zufall().Setzen(20261216);
+        Regeln.Farbanzahl_Setzen(3);
+        Regeln.Zufall_Setzen(20261216);
         Regeln.Spiel_Zuruecksetzen();
         Regeln.Spielfeld_Fuellen();
-        TSpielregeln::Farbanzahl = 5;
     }
 
     static QPoint Mitte(int Spalte, int Zeile) { return {Spalte * 32 + 16, Zeile * 32 + 16}; }

@@ -42,7 +42,6 @@ protected:
         Programm.FMorvanek->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Programm.FMorvanek.get()));
     }
-    void TearDown() override { TSpielregeln::Farbanzahl = 5; }
 
     // Enter, Escape and Space on whatever holds the focus: none may open a dialog or minimise.
     void Tasten_Pruefen(const char* wann)

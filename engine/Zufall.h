@@ -1,6 +1,6 @@
 #pragma once
-// The program's one pseudo-random generator: a 32-bit linear congruential generator, so that a
-// seed and the number of colours always deal the same board.
+// The pseudo-random generator that deals the boards: a 32-bit linear congruential generator, so
+// that a seed and the number of colours always deal the same board.
 
 #include <cstdint>
 
@@ -15,6 +15,3 @@ public:
 private:
     std::uint32_t Zustand = 0;
 };
-
-// The generator shared by the whole program.
-TZufall& Zufall();

@@ -2,7 +2,6 @@
 // invariants checked after every operation.
 #include "Brett.h"
 #include "Spielregeln.h"
-#include "Zufall.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +87,10 @@ TEST(Zufallsspiele, KeepEveryInvariantThroughClicksRemovalsAndTakeBacks)
     int entfernt_gesamt = 0;
     int zurueck_gesamt = 0;
     for (int spiel = 0; spiel < 150; ++spiel) {
-        TSpielregeln::Farbanzahl = std::uint8_t(2 + spiel % 4);
-        Zufall().Setzen(std::uint32_t(spiel * 7919));
         TProtokoll protokoll;
         TSpielregeln regeln(&protokoll);
+        regeln.Farbanzahl_Setzen(std::uint8_t(2 + spiel % 4));
+        regeln.Zufall_Setzen(std::uint32_t(spiel * 7919));
         regeln.Spielfeld_Fuellen();
         std::vector<TSpielstand> gespeichert; // our own copy of the states before each removal
         std::optional<std::pair<int, int>> auswahl_bestaetigen;
@@ -150,7 +149,6 @@ TEST(Zufallsspiele, KeepEveryInvariantThroughClicksRemovalsAndTakeBacks)
         }
         ASSERT_FALSE(Zug_Moeglich_Brute(regeln.Spielstand()));
     }
-    TSpielregeln::Farbanzahl = 5;
     EXPECT_GT(entfernt_gesamt, 1000);
     EXPECT_GT(zurueck_gesamt, 100);
 }

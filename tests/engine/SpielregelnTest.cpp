@@ -2,19 +2,13 @@
 // points and the move test, with what it reports to the view.
 #include "Brett.h"
 #include "Spielregeln.h"
-#include "Zufall.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct Spielregeln : ::testing::Test {
-    void SetUp() override
-    {
-        TSpielregeln::Farbanzahl = 5;
-        Zufall().Setzen(12345);
-    }
-    void TearDown() override { TSpielregeln::Farbanzahl = 5; }
+    void SetUp() override { Regeln.Zufall_Setzen(12345); }
 
     TProtokoll Protokoll;
     TSpielregeln Regeln{&Protokoll};
@@ -74,15 +68,55 @@ TEST_F(Spielregeln, DealingReportsEveryCellColumnByColumnAndRepeatsForTheSameSee
         summe += anzahl;
     EXPECT_EQ(summe, 345);
 
-    Zufall().Setzen(12345);
+    Regeln.Zufall_Setzen(12345);
     Regeln.Spiel_Zuruecksetzen();
     Regeln.Spielfeld_Fuellen();
     EXPECT_EQ(Regeln.Spielstand(), erstes);
 }
 
+TEST_F(Spielregeln, EachBoardRemembersWhatItWasDealtFromAndTheNextContinuesTheSequence)
+{
+    EXPECT_EQ(Regeln.Ausgabe(), TAusgabe{});
+    Regeln.Farbanzahl_Setzen(4);
+    Regeln.Spielfeld_Fuellen();
+    EXPECT_EQ(Regeln.Ausgabe(), (TAusgabe{12345, 4}));
+    // The second board is dealt from where the first left the generator: 345 draws later.
+    TZufall nachgezogen;
+    nachgezogen.Setzen(12345);
+    for (int i = 0; i < 345; ++i)
+        nachgezogen.Ziehen(4);
+    Regeln.Farbanzahl_Setzen(2);
+    Regeln.Spiel_Zuruecksetzen();
+    Regeln.Spielfeld_Fuellen();
+    const TAusgabe zweite = Regeln.Ausgabe();
+    EXPECT_EQ(zweite, (TAusgabe{nachgezogen.Zustand_Lesen(), 2}));
+
+    // Another engine given the same seed and colours deals the same board.
+    TSpielregeln wiederholt;
+    wiederholt.Zufall_Setzen(zweite.Startwert);
+    wiederholt.Farbanzahl_Setzen(zweite.Farbanzahl);
+    wiederholt.Spielfeld_Fuellen();
+    EXPECT_EQ(wiederholt.Spielstand(), Regeln.Spielstand());
+}
+
+TEST(Spielregeln_Getrennt, TwoEnginesKeepTheirOwnGeneratorAndColours)
+{
+    TSpielregeln eins, zwei;
+    eins.Zufall_Setzen(7);
+    zwei.Zufall_Setzen(7);
+    eins.Farbanzahl_Setzen(2);
+    eins.Spielfeld_Fuellen();
+    EXPECT_EQ(zwei.Farbanzahl(), 5);
+    zwei.Spielfeld_Fuellen();
+    // The first engine's draws did not advance the second one's generator.
+    EXPECT_EQ(zwei.Ausgabe(), (TAusgabe{7, 5}));
+    EXPECT_GT(zwei.Spielstand().Anzahl[4], 0);
+    EXPECT_EQ(eins.Spielstand().Anzahl[2], 0);
+}
+
 TEST_F(Spielregeln, FewerColoursDealOnlyTheFirstCodes)
 {
-    TSpielregeln::Farbanzahl = 3;
+    Regeln.Farbanzahl_Setzen(3);
     Regeln.Spielfeld_Fuellen();
     for (const auto& spalte : Regeln.Spielstand().Feld)
         for (auto code : spalte)
@@ -94,7 +128,7 @@ TEST_F(Spielregeln, FewerColoursDealOnlyTheFirstCodes)
 
 TEST_F(Spielregeln, OneColourIsOneGroupWorthAllPoints)
 {
-    TSpielregeln::Farbanzahl = 1;
+    Regeln.Farbanzahl_Setzen(1);
     Regeln.Spielfeld_Fuellen();
     Regeln.Auswahl_Treffen(5, 5);
     EXPECT_EQ(Regeln.Auswahl(), 59685);

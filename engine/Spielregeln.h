@@ -6,21 +6,38 @@
 #include "Spielbeobachter.h"
 #include "Spielstand.h"
 #include "Stufen.h"
+#include "Zufall.h"
 
 #include <cstdint>
 
+// What a board was dealt from: the generator's state before the first draw and the colours.
+// Putting both back and dealing again gives the same board.
+struct TAusgabe {
+    std::uint32_t Startwert = 0;
+    std::uint8_t Farbanzahl = 0;
+
+    bool operator==(const TAusgabe&) const = default;
+};
+
 class TSpielregeln {
 public:
-    // Colours dealt on the next new board, 1 to 5; shared by the whole program.
-    static inline std::uint8_t Farbanzahl = 5;
-
     explicit TSpielregeln(TSpielbeobachter* beobachter = nullptr);
 
     void Beobachter_Setzen(TSpielbeobachter* beobachter);
 
+    // The generator that deals every board of this engine; the program seeds it once at start,
+    // and each board continues where the last one left it.
+    void Zufall_Setzen(std::uint32_t Startwert) { Zufall.Setzen(Startwert); }
+    // Colours dealt on the next new board, 1 to 5, initially 5.
+    void Farbanzahl_Setzen(std::uint8_t Anzahl) { Farben = Anzahl; }
+    std::uint8_t Farbanzahl() const { return Farben; }
+    // What the board in play was dealt from; all zero before the first board.
+    const TAusgabe& Ausgabe() const { return Ausgeteilt; }
+
     // Empties the state and the undo history for a new game. No cell is reported.
     void Spiel_Zuruecksetzen();
-    // Deals a stone into every cell, column by column, top to bottom.
+    // Deals a stone into every cell, column by column, top to bottom, from the engine's generator
+    // with its number of colours.
     void Spielfeld_Fuellen();
     // Highlights the group of the plain stone at the cell; a lone stone stays as it is.
     void Auswahl_Treffen(int Spalte, int Zeile);
@@ -66,4 +83,7 @@ private:
     std::uint16_t Auswahl_Punkte = 0;
     TStufen Verlauf;
     TSpielbeobachter* Beobachter;
+    TZufall Zufall;
+    std::uint8_t Farben = 5;
+    TAusgabe Ausgeteilt;
 };

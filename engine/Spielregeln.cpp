@@ -1,7 +1,5 @@
 #include "Spielregeln.h"
 
-#include "Zufall.h"
-
 namespace {
 TSpielbeobachter Kein_Beobachter;
 }
@@ -39,9 +37,10 @@ void TSpielregeln::Spiel_Zuruecksetzen()
 
 void TSpielregeln::Spielfeld_Fuellen()
 {
+    Ausgeteilt = {Zufall.Zustand_Lesen(), Farben};
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z) {
-            const auto farbe = std::uint8_t(Zufall().Ziehen(Farbanzahl) + 1);
+            const auto farbe = std::uint8_t(Zufall.Ziehen(Farben) + 1);
             ++Stand.Anzahl[farbe - 1];
             Setzen(s, z, farbe);
         }

@@ -1,0 +1,76 @@
+// The search's board and the search itself: random playouts per second from a dealt board, on the
+// search's board and, for comparison, on the rules engine; and playouts per second inside the
+// search with its colour-sparing policy.
+#include "Spielregeln.h"
+#include "Suche.h"
+#include "Suchbrett.h"
+#include "Zufallsspieler.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+TSpielregeln Gegeben(std::uint32_t startwert)
+{
+    TSpielregeln regeln;
+    Neues_Brett(regeln, startwert);
+    return regeln;
+}
+
+// From the board of seed 1 to the end, a uniformly random group each move.
+void BM_Zufallspartie_Suchbrett(benchmark::State& state)
+{
+    const TSuchbrett start(Gegeben(1).Spielstand());
+    std::mt19937 wahl(5);
+    TGruppe gruppen[TSuchbrett::Hoechstens_Gruppen];
+    std::int64_t zuege = 0;
+    for (auto _ : state) {
+        TSuchbrett brett = start;
+        for (int n; (n = brett.Gruppen(gruppen)) > 0; ++zuege)
+            brett.Entfernen(gruppen[wahl() % unsigned(n)].Feld);
+        benchmark::DoNotOptimize(brett.Punkte());
+    }
+    state.counters["playouts/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["moves/playout"] = double(zuege) / double(state.iterations());
+}
+BENCHMARK(BM_Zufallspartie_Suchbrett)->Unit(benchmark::kMicrosecond);
+
+// The same on the rules engine, two clicks a move, for comparison.
+void BM_Zufallspartie_Spielregeln(benchmark::State& state)
+{
+    const TSpielregeln start = Gegeben(1);
+    std::mt19937 wahl(5);
+    for (auto _ : state) {
+        TSpielregeln regeln = start;
+        while (regeln.Zug_Moeglich()) {
+            const auto [s, z] = Gruppe_Waehlen(regeln, wahl);
+            Klick(regeln, s, z);
+            Klick(regeln, s, z);
+        }
+        benchmark::DoNotOptimize(regeln.Spielstand());
+    }
+    state.counters["playouts/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Zufallspartie_Spielregeln)->Unit(benchmark::kMicrosecond);
+
+// A 200 ms search, the hint's time, from the board of seed 1: playouts made per second.
+void BM_Suche_200ms(benchmark::State& state)
+{
+    const TSuchbrett start(Gegeben(1).Spielstand());
+    std::uint64_t spiele = 0;
+    std::uint32_t punkte = 0;
+    for (auto _ : state) {
+        TSuche suche;
+        punkte = suche.Suchen(start, std::chrono::milliseconds(200)).Punkte;
+        spiele += suche.Spiele();
+    }
+    state.counters["playouts/s"] = benchmark::Counter(double(spiele), benchmark::Counter::kIsRate);
+    state.counters["points"] = punkte;
+}
+BENCHMARK(BM_Suche_200ms)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();

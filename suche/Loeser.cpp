@@ -1,0 +1,123 @@
+#include "Loeser.h"
+
+#include "Spielregeln.h"
+
+#include <charconv>
+#include <ostream>
+
+namespace {
+
+constexpr const char* Hilfe =
+    "Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] STARTWERT...\n"
+    "\n"
+    "Teilt für jeden Startwert das Brett aus, das das Spiel austeilt, wenn sein Zufallsgenerator\n"
+    "diesen Startwert hält, spielt es bis zum Ende und gibt eine Zeile aus:\n"
+    "  STARTWERT PUNKTE s,z s,z ...\n"
+    "mit einem Stein jeder entfernten Gruppe in Spielreihenfolge, Spalte s (0 bis 22 von links)\n"
+    "und Zeile z (0 bis 14 von oben) auf dem Brett, wie es in dem Moment aussieht.\n"
+    "\n"
+    "  --farben K  Farben auf dem Brett, 1 bis 5 (Vorgabe 5)\n"
+    "  --zeit MS   Suchzeit je Brett in Millisekunden (Vorgabe 10000); mit --tipp je Tipp (Vorgabe 200)\n"
+    "  --tipp      jeden Zug beim Tipp des Spiels erfragen, statt einmal zu suchen\n"
+    "  --help      diese Hilfe\n";
+
+// A whole decimal number from 0 to the limit, nothing else.
+bool Zahl_Lesen(const std::string& text, std::uint64_t grenze, std::uint64_t& zahl)
+{
+    const char* ende = text.data() + text.size();
+    const auto [stelle, fehler] = std::from_chars(text.data(), ende, zahl);
+    return !text.empty() && fehler == std::errc() && stelle == ende && zahl <= grenze;
+}
+
+} // namespace
+
+std::variant<TAufruf, std::string> Aufruf_Lesen(const std::vector<std::string>& Argumente)
+{
+    TAufruf aufruf;
+    bool zeit_gegeben = false;
+    for (std::size_t i = 0; i < Argumente.size(); ++i) {
+        const std::string& arg = Argumente[i];
+        std::uint64_t zahl = 0;
+        if (arg == "--help") {
+            aufruf.Hilfe = true;
+        } else if (arg == "--tipp") {
+            aufruf.Nur_Tipps = true;
+        } else if (arg == "--farben" || arg == "--zeit") {
+            if (i + 1 == Argumente.size())
+                return arg + " braucht einen Wert";
+            const std::string& wert = Argumente[++i];
+            if (arg == "--farben") {
+                if (!Zahl_Lesen(wert, 5, zahl) || zahl < 1)
+                    return "--farben braucht eine Zahl von 1 bis 5, nicht \"" + wert + "\"";
+                aufruf.Farbanzahl = std::uint8_t(zahl);
+            } else {
+                if (!Zahl_Lesen(wert, 86400000, zahl))
+                    return "--zeit braucht Millisekunden von 0 bis 86400000, nicht \"" + wert + "\"";
+                aufruf.Zeit = std::chrono::milliseconds(zahl);
+                zeit_gegeben = true;
+            }
+        } else if (arg.starts_with("-")) {
+            return "unbekannte Option \"" + arg + "\"";
+        } else if (Zahl_Lesen(arg, UINT32_MAX, zahl)) {
+            aufruf.Startwerte.push_back(std::uint32_t(zahl));
+        } else {
+            return "ein Startwert ist eine Zahl von 0 bis 4294967295, nicht \"" + arg + "\"";
+        }
+    }
+    if (aufruf.Startwerte.empty() && !aufruf.Hilfe)
+        return "kein Startwert angegeben";
+    if (aufruf.Nur_Tipps && !zeit_gegeben)
+        aufruf.Zeit = std::chrono::milliseconds(200);
+    return aufruf;
+}
+
+TLinie Spielen(const TAufruf& Aufruf, std::uint32_t Startwert)
+{
+    TSpielregeln regeln;
+    regeln.Zufall_Setzen(Startwert);
+    regeln.Farbanzahl_Setzen(Aufruf.Farbanzahl);
+    regeln.Spielfeld_Fuellen();
+
+    TLinie linie;
+    auto ziehen = [&regeln, &linie](std::pair<int, int> zug) {
+        regeln.Auswahl_Treffen(zug.first, zug.second);
+        regeln.Gruppe_Entfernen(zug.first, zug.second);
+        linie.Zuege.push_back(zug);
+    };
+    if (Aufruf.Nur_Tipps) {
+        TRatgeber ratgeber;
+        while (const auto zug = ratgeber.Tipp(regeln.Spielstand(), Aufruf.Zeit))
+            ziehen(*zug);
+    } else {
+        TSuche suche(Startwert);
+        for (const auto& zug : suche.Suchen(TSuchbrett(regeln.Spielstand()), Aufruf.Zeit).Zuege)
+            ziehen(zug);
+    }
+    linie.Punkte = regeln.Spielstand().Gesamt;
+    return linie;
+}
+
+std::string Ergebniszeile(std::uint32_t Startwert, const TLinie& Linie)
+{
+    std::string zeile = std::to_string(Startwert) + ' ' + std::to_string(Linie.Punkte);
+    for (const auto& [spalte, reihe] : Linie.Zuege)
+        zeile += ' ' + std::to_string(spalte) + ',' + std::to_string(reihe);
+    return zeile;
+}
+
+int Loesen(const std::vector<std::string>& Argumente, std::ostream& Aus, std::ostream& Fehler)
+{
+    const auto gelesen = Aufruf_Lesen(Argumente);
+    if (const auto* meldung = std::get_if<std::string>(&gelesen)) {
+        Fehler << "tavelin-loesen: " << *meldung << "\n(tavelin-loesen --help erklärt den Aufruf)\n";
+        return 2;
+    }
+    const TAufruf& aufruf = std::get<TAufruf>(gelesen);
+    if (aufruf.Hilfe) {
+        Aus << Hilfe;
+        return 0;
+    }
+    for (std::uint32_t startwert : aufruf.Startwerte)
+        Aus << Ergebniszeile(startwert, Spielen(aufruf, startwert)) << std::endl;
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The command-line solver: reads its arguments, deals each seed's board as the game does, plays it
+// to the end by the search or by the hint alone, and prints one line per seed.
+
+#include "Suche.h"
+
+#include <chrono>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct TAufruf {
+    std::uint8_t Farbanzahl = 5;
+    // The search's time per board, or with Nur_Tipps the time of each hint.
+    std::chrono::milliseconds Zeit{10000};
+    bool Nur_Tipps = false;
+    bool Hilfe = false;
+    std::vector<std::uint32_t> Startwerte;
+};
+
+// The arguments without the program's name; a message saying what is wrong when they are bad.
+std::variant<TAufruf, std::string> Aufruf_Lesen(const std::vector<std::string>& Argumente);
+
+// The board dealt from the seed, played to the end as the call asks, replayed on the rules engine;
+// the points are the engine's.
+TLinie Spielen(const TAufruf& Aufruf, std::uint32_t Startwert);
+
+// "SEED POINTS c,r c,r ...".
+std::string Ergebniszeile(std::uint32_t Startwert, const TLinie& Linie);
+
+// The whole program: its exit status, 0, or 2 for bad arguments.
+int Loesen(const std::vector<std::string>& Argumente, std::ostream& Aus, std::ostream& Fehler);

@@ -1,0 +1,148 @@
+// The command-line solver: its arguments, its help, the format of its lines, and that each line
+// replays on the rules engine to the points it prints.
+#include "Loeser.h"
+#include "Spielregeln.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+
+struct TLauf {
+    int Status;
+    std::string Aus, Fehler;
+};
+
+TLauf Starten(const std::vector<std::string>& argumente)
+{
+    std::ostringstream aus, fehler;
+    const int status = Loesen(argumente, aus, fehler);
+    return {status, aus.str(), fehler.str()};
+}
+
+std::vector<std::string> Zeilen(const std::string& text)
+{
+    std::vector<std::string> zeilen;
+    std::istringstream strom(text);
+    for (std::string zeile; std::getline(strom, zeile);)
+        zeilen.push_back(zeile);
+    return zeilen;
+}
+
+// Deals the seed's board and plays the printed removals on the engine; gives the engine's points.
+int Nachspielen(const std::string& zeile, std::uint8_t farben)
+{
+    std::istringstream strom(zeile);
+    std::uint32_t startwert = 0;
+    int punkte = 0;
+    strom >> startwert >> punkte;
+    TSpielregeln regeln;
+    regeln.Zufall_Setzen(startwert);
+    regeln.Farbanzahl_Setzen(farben);
+    regeln.Spielfeld_Fuellen();
+    int s = 0, z = 0;
+    char komma = 0;
+    while (strom >> s >> komma >> z) {
+        regeln.Auswahl_Treffen(s, z);
+        EXPECT_GT(regeln.Auswahl(), 0u) << "no group at " << s << "," << z << " in " << zeile;
+        regeln.Gruppe_Entfernen(s, z);
+    }
+    EXPECT_FALSE(regeln.Zug_Moeglich()) << zeile;
+    EXPECT_EQ(regeln.Spielstand().Gesamt, punkte) << zeile;
+    return regeln.Spielstand().Gesamt;
+}
+
+TEST(Loeser, BadArgumentsSayWhatIsWrongAndExitWithTwo)
+{
+    const struct {
+        std::vector<std::string> Argumente;
+        const char* Meldung;
+    } faelle[] = {
+        {{}, "kein Startwert"},
+        {{"--farben", "3"}, "kein Startwert"},
+        {{"--farben", "0", "1"}, "--farben braucht eine Zahl von 1 bis 5, nicht \"0\""},
+        {{"--farben", "6", "1"}, "nicht \"6\""},
+        {{"--farben", "3x", "1"}, "nicht \"3x\""},
+        {{"1", "--farben"}, "--farben braucht einen Wert"},
+        {{"--zeit", "-5", "1"}, "--zeit braucht Millisekunden"},
+        {{"--zeit", "", "1"}, "--zeit braucht Millisekunden"},
+        {{"--zeit", "86400001", "1"}, "nicht \"86400001\""},
+        {{"1", "--zeit"}, "--zeit braucht einen Wert"},
+        {{"--schnell", "1"}, "unbekannte Option \"--schnell\""},
+        {{"4294967296"}, "ein Startwert ist eine Zahl von 0 bis 4294967295, nicht \"4294967296\""},
+        {{"12a"}, "nicht \"12a\""},
+        {{"+3"}, "nicht \"+3\""},
+    };
+    for (const auto& fall : faelle) {
+        const TLauf lauf = Starten(fall.Argumente);
+        EXPECT_EQ(lauf.Status, 2) << fall.Meldung;
+        EXPECT_THAT(lauf.Fehler, HasSubstr(fall.Meldung));
+        EXPECT_THAT(lauf.Fehler, HasSubstr("--help"));
+        EXPECT_EQ(lauf.Aus, "");
+    }
+}
+
+TEST(Loeser, ReadsItsOptionsAndTheHintsOwnDefaultTime)
+{
+    const struct {
+        std::vector<std::string> Argumente;
+        int Farben, Zeit;
+        bool Tipps;
+        std::vector<std::uint32_t> Startwerte;
+    } faelle[] = {
+        {{"7"}, 5, 10000, false, {7}},
+        {{"--farben", "3", "--zeit", "50", "0", "4294967295"}, 3, 50, false, {0, 4294967295u}},
+        {{"--tipp", "5", "6"}, 5, 200, true, {5, 6}},
+        {{"--zeit", "30", "--tipp", "5"}, 5, 30, true, {5}},
+    };
+    for (const auto& fall : faelle) {
+        const auto gelesen = Aufruf_Lesen(fall.Argumente);
+        ASSERT_TRUE(std::holds_alternative<TAufruf>(gelesen)) << std::get<std::string>(gelesen);
+        const TAufruf& aufruf = std::get<TAufruf>(gelesen);
+        EXPECT_EQ(aufruf.Farbanzahl, fall.Farben);
+        EXPECT_EQ(aufruf.Zeit.count(), fall.Zeit);
+        EXPECT_EQ(aufruf.Nur_Tipps, fall.Tipps);
+        EXPECT_EQ(aufruf.Startwerte, fall.Startwerte);
+    }
+}
+
+TEST(Loeser, HelpExplainsTheCallAndTheLine)
+{
+    const TLauf lauf = Starten({"--help"});
+    EXPECT_EQ(lauf.Status, 0);
+    EXPECT_THAT(lauf.Aus, HasSubstr("Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] STARTWERT..."));
+    EXPECT_THAT(lauf.Aus, HasSubstr("STARTWERT PUNKTE s,z s,z ..."));
+    EXPECT_EQ(lauf.Fehler, "");
+}
+
+TEST(Loeser, PrintsOneLinePerSeedThatReplaysToItsPoints)
+{
+    const struct {
+        std::vector<std::string> Argumente;
+        std::uint8_t Farben;
+        std::vector<std::string> Startwerte;
+    } faelle[] = {
+        {{"--zeit", "100", "--farben", "3", "11", "3000000000"}, 3, {"11", "3000000000"}},
+        {{"--farben", "4", "--tipp", "--zeit", "5", "2"}, 4, {"2"}},
+    };
+    for (const auto& fall : faelle) {
+        const TLauf lauf = Starten(fall.Argumente);
+        EXPECT_EQ(lauf.Status, 0);
+        EXPECT_EQ(lauf.Fehler, "");
+        const auto zeilen = Zeilen(lauf.Aus);
+        ASSERT_EQ(zeilen.size(), fall.Startwerte.size());
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            EXPECT_THAT(zeilen[i], MatchesRegex(fall.Startwerte[i] + " [0-9]+( [0-9]+,[0-9]+)+"));
+            EXPECT_GT(Nachspielen(zeilen[i], fall.Farben), 0);
+        }
+    }
+    // One colour: the whole board is one group, taken at the first move.
+    EXPECT_EQ(Starten({"--farben", "1", "--zeit", "10", "9"}).Aus, "9 59685 0,14\n");
+}
+
+} // namespace

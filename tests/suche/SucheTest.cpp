@@ -1,0 +1,107 @@
+// The search and the hint: the lines they give are legal to the end on the rules engine and give
+// the points they claim, and both stop when asked, from another thread or by a flag.
+#include "Spielregeln.h"
+#include "Suche.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TSpielregeln Gegeben(std::uint32_t startwert, std::uint8_t farben)
+{
+    TSpielregeln regeln;
+    regeln.Zufall_Setzen(startwert);
+    regeln.Farbanzahl_Setzen(farben);
+    regeln.Spielfeld_Fuellen();
+    return regeln;
+}
+
+// Plays the line on the engine: every move must remove a group, and the game must end with it.
+void Nachspielen(TSpielregeln regeln, const TLinie& linie)
+{
+    for (const auto& [s, z] : linie.Zuege) {
+        regeln.Auswahl_Treffen(s, z);
+        ASSERT_GT(regeln.Auswahl(), 0u) << "no group at " << s << "," << z;
+        regeln.Gruppe_Entfernen(s, z);
+    }
+    EXPECT_FALSE(regeln.Zug_Moeglich());
+    EXPECT_EQ(regeln.Spielstand().Gesamt, linie.Punkte);
+}
+
+TEST(Suche, LineReplaysOnTheEngineToItsPointsAndBeatsItsFirstPlayout)
+{
+    for (std::uint8_t farben : {2, 3, 5}) {
+        SCOPED_TRACE(int(farben));
+        const TSpielregeln regeln = Gegeben(farben * 1000u, farben);
+        const TSuchbrett brett(regeln.Spielstand());
+        TSuche kurz(3);
+        const TLinie erste = kurz.Suchen(brett, 0ms);
+        EXPECT_EQ(kurz.Spiele(), 1u);
+        Nachspielen(regeln, erste);
+        TSuche suche(3);
+        const TLinie linie = suche.Suchen(brett, 300ms);
+        Nachspielen(regeln, linie);
+        EXPECT_GT(suche.Spiele(), 1u);
+        EXPECT_GE(linie.Punkte, erste.Punkte);
+    }
+}
+
+TEST(Suche, StopsWhenAskedFromAnotherThreadWithACompleteLine)
+{
+    const TSpielregeln regeln = Gegeben(42, 5);
+    TSuche suche;
+    std::thread halter([&suche] {
+        std::this_thread::sleep_for(50ms);
+        suche.Anhalten();
+    });
+    const TLinie linie = suche.Suchen(TSuchbrett(regeln.Spielstand()), std::chrono::hours(1));
+    halter.join();
+    Nachspielen(regeln, linie);
+}
+
+TEST(Ratgeber, NamesAStoneOfARemovableGroupOrNothingAtTheEnd)
+{
+    TSpielregeln regeln = Gegeben(7, 4);
+    TRatgeber ratgeber;
+    const std::atomic<bool> sofort{true};
+    // A flag set already ends the search after its first playout, however long it may run.
+    for (const std::atomic<bool>* halt : {static_cast<const std::atomic<bool>*>(nullptr), &sofort}) {
+        const auto zug = ratgeber.Tipp(regeln.Spielstand(), halt ? std::chrono::hours(1) : 20ms, halt);
+        ASSERT_TRUE(zug);
+        regeln.Auswahl_Treffen(zug->first, zug->second);
+        EXPECT_GT(regeln.Auswahl(), 0u);
+        regeln.Auswahl_Aufheben();
+    }
+    // With the group highlighted, as after a player's click, the hint still answers.
+    const auto zug = ratgeber.Tipp(regeln.Spielstand(), 20ms);
+    ASSERT_TRUE(zug);
+    regeln.Auswahl_Treffen(zug->first, zug->second);
+    ASSERT_TRUE(ratgeber.Tipp(regeln.Spielstand(), 20ms));
+
+    TSpielregeln eine_farbe = Gegeben(1, 1);
+    eine_farbe.Auswahl_Treffen(0, 0);
+    eine_farbe.Gruppe_Entfernen(0, 0);
+    EXPECT_FALSE(ratgeber.Tipp(eine_farbe.Spielstand(), 20ms));
+}
+
+TEST(Ratgeber, FollowingTheHintsKeepsThePointsTheirPlanPromised)
+{
+    // One playout per hint: without the remembered plan each hint would start a new random line.
+    const std::atomic<bool> sofort{true};
+    TSpielregeln regeln = Gegeben(99, 5);
+    TRatgeber ratgeber;
+    std::uint32_t versprochen = 0;
+    while (const auto zug = ratgeber.Tipp(regeln.Spielstand(), 0ms, &sofort)) {
+        ASSERT_GE(ratgeber.Plan().Punkte, versprochen);
+        versprochen = ratgeber.Plan().Punkte;
+        regeln.Auswahl_Treffen(zug->first, zug->second);
+        regeln.Gruppe_Entfernen(zug->first, zug->second);
+    }
+    EXPECT_EQ(regeln.Spielstand().Gesamt, versprochen);
+}
+
+} // namespace
