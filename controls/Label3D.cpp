@@ -6,9 +6,7 @@
 #include "TextZeichnen.h"
 
 #include <QEvent>
-#include <QKeySequence>
 #include <QPainter>
-#include <QShortcutEvent>
 #include <array>
 
 // ---- TTextStrings ----
@@ -143,7 +141,26 @@ void TCustomLabel3D::SetShowAccelChar(bool wert) { Aendern(FShowAccelChar, wert)
 void TCustomLabel3D::SetBorderStyle(TLabelBorderStyle wert) { Aendern(FBorderStyle, wert); }
 void TCustomLabel3D::SetTextAntialiased(bool wert) { Aendern(FTextAntialiased, wert); }
 void TCustomLabel3D::SetTextShadowFill(bool wert) { Aendern(FTextShadowFill, wert); }
-void TCustomLabel3D::SetColor(TColor wert) { Aendern(FColor, wert); }
+
+TColor TCustomLabel3D::Color() const
+{
+    if (!FParentColor)
+        return FColor;
+    const QWidget* eltern = parentWidget() ? parentWidget() : this;
+    const QColor farbe = eltern->palette().color(eltern->backgroundRole());
+    return RGB_Farbe(std::uint8_t(farbe.red()), std::uint8_t(farbe.green()), std::uint8_t(farbe.blue()));
+}
+
+void TCustomLabel3D::SetColor(TColor wert)
+{
+    if (Color() == wert)
+        return;
+    FColor = wert;
+    FParentColor = false;
+    update();
+}
+
+void TCustomLabel3D::SetParentColor(bool wert) { Aendern(FParentColor, wert); }
 
 void TCustomLabel3D::SetAutoSize(bool wert)
 {
@@ -207,7 +224,7 @@ void TCustomLabel3D::SetTransparent(bool wert)
 void TCustomLabel3D::SetFocusControl(QWidget* wert)
 {
     FFocusControl = wert;
-    Tastenkuerzel_Erneuern();
+    Kuerzel.Anmelden(FCaption, FFocusControl);
 }
 
 void TCustomLabel3D::SetCaption(const QString& wert)
@@ -215,7 +232,7 @@ void TCustomLabel3D::SetCaption(const QString& wert)
     if (FCaption == wert)
         return;
     FCaption = wert;
-    Tastenkuerzel_Erneuern();
+    Kuerzel.Anmelden(FCaption, FFocusControl);
     update();
     FitBoundsToText();
     update();
@@ -245,19 +262,9 @@ void TCustomLabel3D::changeEvent(QEvent* event)
 
 // ---- accelerator ----
 
-void TCustomLabel3D::Tastenkuerzel_Erneuern()
-{
-    if (FTastenkuerzel != 0)
-        releaseShortcut(FTastenkuerzel);
-    FTastenkuerzel = 0;
-    const QChar zeichen = Mnemonic_Zeichen(FCaption);
-    if (FFocusControl && !zeichen.isNull())
-        FTastenkuerzel = grabShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(zeichen.toUpper().unicode()))));
-}
-
 bool TCustomLabel3D::event(QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->shortcutId() == FTastenkuerzel) {
+    if (Kuerzel.Getroffen(*event)) {
         Beschleuniger_Ausloesen();
         return true;
     }
@@ -365,7 +372,7 @@ void TCustomLabel3D::paintEvent(QPaintEvent*)
 void TCustomLabel3D::Hintergrund_Fuellen(QPainter& p) const
 {
     if (!Transparent())
-        p.fillRect(rect(), Farbe_Zu_QColor(FColor));
+        p.fillRect(rect(), Farbe_Zu_QColor(Color()));
 }
 
 QRect TCustomLabel3D::Rahmen_Zeichnen(QPainter& p) const
@@ -391,15 +398,15 @@ unsigned TCustomLabel3D::Formatflags() const
     return DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0) | DT_Ausrichtung(FAlignment);
 }
 
-// The first pixel size at which the text reaches the right or bottom edge; an empty text (only
-// line breaks) stays at 1, since growing could never reach an edge.
+// The first point size at which the text reaches the right or bottom edge; an empty text (only
+// line breaks) stays at 1 point, since growing could never reach an edge.
 void TCustomLabel3D::Schrift_Skalieren(const QRect& textrechteck, unsigned flags)
 {
-    int groesse = 1;
-    FWorkFont.setPixelSize(groesse);
+    int punkte = 1;
+    FWorkFont.setPixelSize(Punkte_Zu_Pixeln(punkte));
     QRect c = Gemessen(textrechteck, flags);
     while (c.height() > 0 && c.width() < textrechteck.width() && c.height() < textrechteck.height()) {
-        FWorkFont.setPixelSize(++groesse);
+        FWorkFont.setPixelSize(Punkte_Zu_Pixeln(++punkte));
         c = Gemessen(textrechteck, flags);
     }
 }

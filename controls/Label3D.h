@@ -9,6 +9,7 @@
 // on, a change of the text or the font resizes the label at once and shows the change at once.
 
 #include "Farben.h"
+#include "Kuerzel.h"
 #include "Texteffekte.h"
 #include "TextTypen.h"
 
@@ -74,8 +75,13 @@ public:
     void SetBorderStyle(TLabelBorderStyle wert);
     const QString& Caption() const { return FCaption; }
     void SetCaption(const QString& wert);
-    TColor Color() const { return FColor; } // clBtnFace; the background when not Transparent
+    // The background when not Transparent: the parent's colour (the one its background shows)
+    // while ParentColor is on, as it is until a colour is set.
+    TColor Color() const;
+    // A colour other than the present one switches ParentColor off.
     void SetColor(TColor wert);
+    bool ParentColor() const { return FParentColor; } // true
+    void SetParentColor(bool wert);
     // Receives the focus when the caption's accelerator is typed with Alt; not owned.
     QWidget* FocusControl() const { return FFocusControl; }
     void SetFocusControl(QWidget* wert);
@@ -97,7 +103,8 @@ public:
     void SetTextOffsetHorz(TTextOffset wert);
     TTextOffset TextOffsetVert() const { return FTextOffsetVert; } // 0
     void SetTextOffsetVert(TTextOffset wert);
-    // Grow the font at every paint until the text reaches the text rectangle's right or bottom edge.
+    // Grow the font at every paint, one point at a time from 1 point, until the text reaches the
+    // text rectangle's right or bottom edge.
     bool TextScale() const { return FTextScale; } // false
     void SetTextScale(bool wert);
     TColor TextShadowColor() const { return FTextShadowColor; } // clGray
@@ -142,7 +149,6 @@ private:
     void Schrift_Geaendert();
     void Sofort_Zeigen(const QRect& alteLage);
     void Groesse_Anpassen();
-    void Tastenkuerzel_Erneuern();
     void Beschleuniger_Ausloesen();
 
     QString Anzeigetext(bool messen) const;
@@ -174,8 +180,9 @@ private:
 
     QString FCaption;
     TColor FColor = clBtnFace;
+    bool FParentColor = true;
     TColor FFontColor = clWindowText;
-    int FTastenkuerzel = 0;
+    TKuerzel Kuerzel{*this, false};
 };
 
 // The label as forms use it; it adds nothing.

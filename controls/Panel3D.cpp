@@ -71,6 +71,7 @@ TPanel3D::TPanel3D(QWidget* parent) : QWidget(parent), FText(this), FLeinwandsch
     resize(185, 41);
     // Painting fills the whole panel, so Qt need not draw the parent behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    Palettenfarbe_Setzen();
 }
 
 template <typename T>
@@ -94,7 +95,21 @@ void TPanel3D::SetBevelOuter(TPanelBevel wert) { Aendern(FBevelOuter, wert); }
 void TPanel3D::SetBorderStyle(TBorderStyle wert) { Aendern(FBorderStyle, wert); }
 void TPanel3D::SetBevelWidth(int wert) { Aendern(FBevelWidth, wert); }
 void TPanel3D::SetBorderWidth(int wert) { Aendern(FBorderWidth, wert); }
-void TPanel3D::SetColor(TColor wert) { Aendern(FColor, wert); }
+void TPanel3D::SetColor(TColor wert)
+{
+    if (FColor == wert)
+        return;
+    FColor = wert;
+    Palettenfarbe_Setzen();
+    update();
+}
+
+void TPanel3D::Palettenfarbe_Setzen()
+{
+    QPalette palette = this->palette();
+    palette.setColor(backgroundRole(), Farbe_Zu_QColor(FColor));
+    setPalette(palette);
+}
 void TPanel3D::SetCaption(const QString& wert) { Aendern(FCaption, wert); }
 void TPanel3D::SetFontColor(TColor wert) { Aendern(FFontColor, wert); }
 void TPanel3D::SetAlignmentHorz(TAlignment wert) { Aendern(FAlignmentHorz, wert); }

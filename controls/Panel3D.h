@@ -51,6 +51,8 @@ public:
     void SetBorderStyle(TBorderStyle wert);
     int BorderWidth() const { return FBorderWidth; } // 0
     void SetBorderWidth(int wert);
+    // Also the background colour of the panel's palette, which the controls on the panel that
+    // follow their parent's colour take.
     TColor Color() const { return FColor; } // clBtnFace
     void SetColor(TColor wert);
     // When the window is created an empty Text takes the caption as its first line.
@@ -164,6 +166,7 @@ private:
     void Setzen(T& feld, T wert);
     void Fenster_Erzeugt();
     void Grafik_Transparenz_Setzen(bool wert);
+    void Palettenfarbe_Setzen();
     QImage Zeichenbild() const;
     void Bild_Kacheln(QPainter& p, const QImage& bild, const QRect& r) const;
 

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcutEvent>
 #include <QTimer>
 #include <utility>
 #include <vector>
@@ -23,7 +23,10 @@
 // - mouseMoveEvent: mouse tracking is on, so moves arrive without a button held, as the hover test
 //   needs; the hover timer and focus changes run the same handling at (0, 0).
 // - keyPressEvent: space, Enter and Escape on the focused button. The Alt mnemonic is a shortcut
-//   of the window (QEvent::Shortcut), so it reaches a button without the focus.
+//   of the window (QEvent::Shortcut, see TKuerzel), so it reaches a button without the focus.
+// - Size changes: Qt reports none to a hidden widget until it is shown. AutoSize is a fixed size
+//   constraint, which Qt applies to every resize, and the mask is fitted to the size wherever it
+//   is used, so both hold at once whether the button is shown or not.
 // - focusInEvent / focusOutEvent: focus entered and left. QApplication::focusChanged stands for
 //   the notification that every control of the form gets when the focused control changes.
 // - The button's own pointer shape is set on the widget only while it is hot or pressed, so that
@@ -127,6 +130,7 @@ TCustomVeskButton::TCustomVeskButton(QWidget* parent) : QWidget(parent)
     // The button paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    Maskengroesse = size();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) { Fokuswechsel(neu); });
 }
 
@@ -169,7 +173,7 @@ void TCustomVeskButton::SetCaption(const QString& wert)
     if (FCaption == wert)
         return;
     FCaption = wert;
-    Kuerzel_Anmelden();
+    Kuerzel.Anmelden(FCaption);
     update();
 }
 
@@ -182,6 +186,8 @@ void TCustomVeskButton::SetAutoSize(bool wert)
 void TCustomVeskButton::SetButtNormal(const QImage& bild)
 {
     FButtNormal = bild;
+    if (FAutoSize)
+        Automatische_Groesse();
     update();
 }
 
@@ -197,7 +203,13 @@ void TCustomVeskButton::SetButtGedrueckt(const QImage& bild)
 void TCustomVeskButton::SetButtMaske(const QImage& bild)
 {
     FButtMaske = bild;
-    Groesse_Anpassen();
+    Maske_Strecken();
+}
+
+QImage& TCustomVeskButton::ButtMaske()
+{
+    Maske_Nachfuehren();
+    return FButtMaske;
 }
 
 void TCustomVeskButton::SetCursor(const std::optional<QCursor>& wert)
@@ -230,19 +242,6 @@ void TCustomVeskButton::Aktion_Uebernehmen()
     SetCaption(FAction->text());
     setEnabled(FAction->isEnabled());
     setToolTip(Hinweis(*FAction));
-}
-
-void TCustomVeskButton::Kuerzel_Anmelden()
-{
-    if (KuerzelId != 0)
-        releaseShortcut(KuerzelId);
-    KuerzelId = 0;
-    const QChar zeichen = Mnemonic_Zeichen(FCaption);
-    if (zeichen.isNull())
-        return;
-    KuerzelId = grabShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(zeichen.toUpper().unicode()))));
-    // Only a first press counts, not the key's repetition.
-    setShortcutAutoRepeat(KuerzelId, false);
 }
 
 // ---- Groups ----
@@ -311,6 +310,7 @@ void TCustomVeskButton::UpdateHot()
 {
     if (PressIgnored)
         return;
+    Maske_Nachfuehren();
     const QPoint p = mapFromGlobal(Zeigerposition());
     // Column 0 and row 0 count as outside.
     const bool innen = (p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height()) || Pressed;
@@ -398,9 +398,17 @@ void TCustomVeskButton::Klick()
         Gruppe_Loesen();
     Pressed = false;
     repaint();
-    if (FAction)
+    Klick_Ausloesen();
+}
+
+// As the toolkit's action binding does: a click handler of the button's own runs instead of the
+// bound action; without one, the action runs.
+void TCustomVeskButton::Klick_Ausloesen()
+{
+    if (FAction && !isSignalConnected(QMetaMethod::fromSignal(&TCustomVeskButton::Click)))
         FAction->trigger();
-    emit Click();
+    else
+        emit Click();
 }
 
 void TCustomVeskButton::Loslassen(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos)
@@ -445,17 +453,22 @@ void TCustomVeskButton::Fokuswechsel(QWidget* neu)
         Bewegen({}, {}, QPoint(0, 0));
 }
 
+// Without a normal face the size is the one asked for.
 void TCustomVeskButton::Automatische_Groesse()
 {
-    if (FAutoSize && !FButtNormal.isNull() && size() != FButtNormal.size())
-        resize(FButtNormal.size());
+    if (FAutoSize && !FButtNormal.isNull()) {
+        setFixedSize(FButtNormal.size());
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 // ---- Qt events ----
 
 bool TCustomVeskButton::event(QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->shortcutId() == KuerzelId) {
+    if (Kuerzel.Getroffen(*event)) {
         if (Kann_Fokus())
             Tastaturklick();
         return true;
@@ -522,14 +535,23 @@ void TCustomVeskButton::changeEvent(QEvent* event)
 
 void TCustomVeskButton::resizeEvent(QResizeEvent*)
 {
-    Automatische_Groesse();
-    Groesse_Anpassen();
+    // A face filled in place may have brought another size along.
+    if (FAutoSize)
+        Automatische_Groesse();
+    Maske_Nachfuehren();
 }
 
-void TCustomVeskButton::Groesse_Anpassen()
+void TCustomVeskButton::Maske_Nachfuehren()
+{
+    if (size() != Maskengroesse)
+        Maske_Strecken();
+}
+
+void TCustomVeskButton::Maske_Strecken()
 {
     // The mask follows the button's size, so that its pixels match client coordinates. An empty
     // size would lose the mask for good, so it is kept as it is then.
+    Maskengroesse = size();
     if (!FButtMaske.isNull() && !size().isEmpty())
         FButtMaske = FButtMaske.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     update();

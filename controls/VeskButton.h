@@ -15,6 +15,7 @@
 // them in place, which bypasses the setters; the next paint shows the new images.
 
 #include "Farben.h"
+#include "Kuerzel.h"
 #include "Texteffekte.h"
 #include "TextTypen.h"
 
@@ -52,7 +53,7 @@ public:
     // on to every sibling with the same GroupIndex (0 included).
     bool AllowAllUp() const { return FAllowAllUp; } // false
     void SetAllowAllUp(bool wert);
-    // The size follows ButtNormal (when it is not empty).
+    // The size follows ButtNormal (when it is not empty), at every size change, shown or hidden.
     bool AutoSize() const { return FAutoSize; } // false
     void SetAutoSize(bool wert);
 
@@ -62,8 +63,9 @@ public:
     // Face of the marked state (pointer on the button, or focus shown); the setter does not repaint.
     QImage& ButtMarkiert() { return FButtMarkiert; }
     void SetButtMarkiert(const QImage& bild);
-    // Hit mask: pure black pixels are the active area. The setter stretches it to the button.
-    QImage& ButtMaske() { return FButtMaske; }
+    // Hit mask: pure black pixels are the active area. The setter stretches it to the button, and
+    // so does every later size change; a mask filled in place keeps its size until then.
+    QImage& ButtMaske();
     void SetButtMaske(const QImage& bild);
     // Normal face, also the fallback for the other two.
     QImage& ButtNormal() { return FButtNormal; }
@@ -126,7 +128,8 @@ public:
     // Whether Tab reaches the button and whether it follows focus changes (HasFocus).
     bool TabStop() const { return FTabStop; } // true
     void SetTabStop(bool wert);
-    // A bound action supplies caption, enabled state and hint, and a click triggers it. Not owned.
+    // A bound action supplies caption, enabled state and hint, and a click triggers it unless Click
+    // has a receiver of its own. Not owned.
     QAction* Action() const { return FAction; }
     void SetAction(QAction* action);
 
@@ -134,8 +137,9 @@ public:
     QImage Bild() const;
 
 signals:
-    // A click: by the mouse, by Enter, Escape or space on the focused button, or by the mnemonic.
-    // A bound action has been triggered before; a handler sees the new Down.
+    // A click: by the mouse, by Enter, Escape or space on the focused button, or by the mnemonic
+    // (Alt, with or without Shift). A handler sees the new Down. A button whose Click has a
+    // receiver leaves its bound action alone; one without triggers the action instead.
     void Click();
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     // Also every 10 ms while the pointer rests on the button, then without shift state at (0, 0).
@@ -175,10 +179,11 @@ private:
     void Fokuswechsel(QWidget* neu);
     void HoverTimer_Beenden();
     void Cursor_Anwenden();
-    void Kuerzel_Anmelden();
+    void Klick_Ausloesen();
     void Aktion_Uebernehmen();
     void Automatische_Groesse();
-    void Groesse_Anpassen();
+    void Maske_Strecken();
+    void Maske_Nachfuehren();
 
     // Groups: the parent's TVeskButtons in its order of children, with and without this one.
     QList<TVeskButton*> Knoepfe_Des_Parents() const;
@@ -234,7 +239,11 @@ private:
     // The toolkit's mark of a left press that may end in a click; a double click's press has none.
     bool KlickMarkiert = false;
     QTimer* HoverTimer = nullptr;
-    int KuerzelId = 0;
+    // Only a first press of the mnemonic counts, not the key's repetition.
+    TKuerzel Kuerzel{*this, true};
+    // The button's size when the mask was last fitted to it. Qt tells a hidden widget of no size
+    // change, so the mask catches up wherever it is used.
+    QSize Maskengroesse;
 };
 
 class TVeskButton : public TCustomVeskButton {

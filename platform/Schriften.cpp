@@ -30,3 +30,10 @@ QFont Schrift_Mit_Zellenhoehe(const QFont& font, int hoehe)
     }
     return kopie;
 }
+
+int Punkte_Zu_Pixeln(int punkte)
+{
+    constexpr int Bildpunkte_Je_Zoll = 96;
+    constexpr int Punkte_Je_Zoll = 72;
+    return (punkte * Bildpunkte_Je_Zoll + Punkte_Je_Zoll / 2) / Punkte_Je_Zoll;
+}

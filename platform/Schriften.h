@@ -16,3 +16,7 @@ QFont Schrift_Mit_Qualitaet(const QFont& font, bool antialiased);
 // descent; the largest pixel size that does not exceed it), a negative one the character height
 // (the pixel size), 0 keeps the size.
 QFont Schrift_Mit_Zellenhoehe(const QFont& font, int hoehe);
+
+// The pixel height of a font of so many points (0 or more) on a screen of 96 dots per inch, the
+// resolution the program's pixel sizes are made for, rounded to the nearest pixel (halves up).
+int Punkte_Zu_Pixeln(int punkte);

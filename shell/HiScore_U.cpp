@@ -6,9 +6,11 @@
 #include "Panel3D.h"
 #include "Punktemodell.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +71,8 @@ void TFHiScore::LV_Einrichten(QWidget* flaeche)
     LV->setShowGrid(true);
     LV->setWordWrap(false);
     LV->setSortingEnabled(false);
+    // Tab leaves the list for the button instead of walking its cells, which would select rows.
+    LV->setTabKeyNavigation(false);
     Markierungsfarben_Setzen(*LV);
 
     LV->verticalHeader()->hide();
@@ -80,11 +84,28 @@ void TFHiScore::LV_Einrichten(QWidget* flaeche)
     kopf->setStretchLastSection(false);
     for (int spalte = 0; spalte < TPunktemodell::Spaltenzahl; ++spalte)
         LV->setColumnWidth(spalte, Spaltenbreiten[spalte]);
-    // The names give way to the vertical scroll bar, so that the points never need a horizontal one.
-    kopf->setSectionResizeMode(TPunktemodell::Name, QHeaderView::Stretch);
+    LV->viewport()->installEventFilter(this);
 
     connect(kopf, &QHeaderView::sectionClicked, this, &TFHiScore::LVColumnClick);
     connect(LV->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFHiScore::LVSelectItem);
+}
+
+bool TFHiScore::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == LV->viewport() && event->type() == QEvent::Resize)
+        Namensspalte_Anpassen();
+    return QDialog::eventFilter(watched, event);
+}
+
+// The list is a few pixels wider than its columns, not as wide as them and the vertical scroll
+// bar: the names give way to the scroll bar, so that the points never need a horizontal one.
+void TFHiScore::Namensspalte_Anpassen()
+{
+    const int frei = LV->viewport()->width() - LV->columnWidth(TPunktemodell::Datum_Zeit) -
+                     LV->columnWidth(TPunktemodell::Punkte);
+    const int breite = std::clamp(frei, LV->horizontalHeader()->minimumSectionSize(),
+                                  Spaltenbreiten[TPunktemodell::Name]);
+    LV->setColumnWidth(TPunktemodell::Name, breite);
 }
 
 int TFHiScore::exec()

@@ -44,10 +44,16 @@ public:
     // the list is not scrolled to it.
     void Markierung_Zeigen();
 
+protected:
+    // Resizes of the list's viewport: the vertical scroll bar came or went.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A row that becomes or stops being selected: its record becomes the marked one.
     void LVSelectItem(const QItemSelection& selected, const QItemSelection& deselected);
     void LV_Einrichten(QWidget* flaeche);
+    // The name column is as wide as it should be, or as the list leaves beside the other two.
+    void Namensspalte_Anpassen();
 
     TBestenliste& Bestenliste;
     TPunktemodell* Modell;

@@ -1,6 +1,7 @@
 #include "Bildpruefung.h"
 #include "Fehler.h"
 #include "Label3D.h"
+#include "Panel3D.h"
 #include "Schriften.h"
 #include "TextZeichnen.h"
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -339,11 +341,12 @@ TEST(TTextStringsTest, IndexOutsideTheListRaises)
 
 // ---- scaling and layout ----
 
-// The size the scaling rule gives: the first pixel size at which the text reaches the text
-// rectangle's right or bottom edge.
+// The size the scaling rule gives: the pixel height of the first point size at which the text
+// reaches the text rectangle's right or bottom edge.
 int Erwartete_Groesse(const QString& text, QSize textflaeche)
 {
-    for (int groesse = 1;; ++groesse) {
+    for (int punkte = 1;; ++punkte) {
+        const int groesse = Punkte_Zu_Pixeln(punkte);
         QFont font = Messschrift();
         font.setPixelSize(groesse);
         QRect r(0, 0, textflaeche.width(), textflaeche.height());
@@ -374,6 +377,22 @@ TEST(Label3DTest, TextScaleUsesTheFirstSizeThatReachesAnEdge)
         vergleich->setFont(font);
         EXPECT_EQ(skaliert, Bild(*vergleich)) << fall.Label.width();
     }
+}
+
+// The font grows a point at a time, so some pixel heights are never taken: 2, 6, 10, 14, ...
+TEST(Label3DTest, TextScaleGrowsByPointsNotByPixels)
+{
+    std::set<int> genommen;
+    for (int hoehe = 4; hoehe <= 40; ++hoehe) {
+        auto label = Festes_Label("Abc", {1000, hoehe});
+        label->SetTextScale(true);
+        Bild(*label);
+        EXPECT_EQ(label->WorkFont().pixelSize(), Erwartete_Groesse("Abc", {996, hoehe})) << hoehe;
+        genommen.insert(label->WorkFont().pixelSize());
+    }
+    for (const int nie : {2, 6, 10, 14, 18, 22, 26, 30})
+        EXPECT_EQ(genommen.count(nie), 0u) << nie;
+    EXPECT_GT(genommen.size(), 15u);
 }
 
 TEST(Label3DTest, TextScaleOnATextOfOnlyBreaksStaysAtTheFirstSize)
@@ -464,11 +483,49 @@ TEST(Label3DTest, TransparentLabelLetsTheParentShowThrough)
     auto* label = new TLabel3D(&eltern);
     label->SetAutoSize(false);
     label->setGeometry(10, 10, 30, 20);
+    label->SetColor(clBtnFace);
     EXPECT_FALSE(label->Transparent());
     EXPECT_EQ(eltern.grab().toImage().pixelColor(20, 20), Farbe_Zu_QColor(clBtnFace));
     label->SetTransparent(true);
     EXPECT_EQ(eltern.grab().toImage().pixelColor(20, 20), QColor(Qt::red));
     EXPECT_FALSE(label->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+// ---- colour ----
+
+TEST(Label3DTest, ColourFollowsTheParentUntilItIsSet)
+{
+    const auto farbe_setzen = [](QWidget& widget, QColor farbe) {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Window, farbe);
+        widget.setPalette(palette);
+    };
+    QWidget eltern;
+    eltern.resize(60, 40);
+    farbe_setzen(eltern, Qt::red);
+    auto* label = new TLabel3D(&eltern);
+    label->SetAutoSize(false);
+    label->setGeometry(10, 10, 30, 20);
+    EXPECT_TRUE(label->ParentColor());
+    EXPECT_EQ(label->Color(), clRed);
+    EXPECT_EQ(Bild(*label).pixelColor(5, 5), QColor(Qt::red));
+    farbe_setzen(eltern, Qt::green);
+    EXPECT_EQ(Bild(*label).pixelColor(5, 5), QColor(Qt::green));
+
+    label->SetColor(clBlue);
+    EXPECT_FALSE(label->ParentColor());
+    farbe_setzen(eltern, Qt::yellow);
+    EXPECT_EQ(label->Color(), clBlue);
+    EXPECT_EQ(Bild(*label).pixelColor(5, 5), Blau);
+    label->SetParentColor(true);
+    EXPECT_EQ(Bild(*label).pixelColor(5, 5), QColor(Qt::yellow));
+
+    // On a panel, the panel's colour.
+    TPanel3D panel;
+    panel.SetColor(clSilver);
+    label->setParent(&panel);
+    EXPECT_EQ(label->Color(), clSilver);
+    EXPECT_EQ(Bild(*label).pixelColor(5, 5), Farbe_Zu_QColor(clSilver));
 }
 
 // ---- accelerator ----
@@ -478,8 +535,12 @@ TEST(Label3DTest, AcceleratorMovesTheFocusToTheFocusControl)
     const struct {
         bool Aktiv;
         bool Praefix;
+        Qt::KeyboardModifiers Umschalter;
         bool Fokus;
-    } faelle[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    } faelle[] = {{true, true, Qt::AltModifier, true},
+                  {true, true, Qt::AltModifier | Qt::ShiftModifier, true}, // the letter without regard to case
+                  {false, true, Qt::AltModifier, false},
+                  {true, false, Qt::AltModifier, false}};
     for (const auto& fall : faelle) {
         QWidget fenster;
         auto* erstes = new QLineEdit(&fenster);
@@ -494,8 +555,8 @@ TEST(Label3DTest, AcceleratorMovesTheFocusToTheFocusControl)
         QApplication::setActiveWindow(&fenster);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
         erstes->setFocus();
-        QTest::keyClick(&fenster, Qt::Key_N, Qt::AltModifier);
-        EXPECT_EQ(ziel->hasFocus(), fall.Fokus) << fall.Aktiv << fall.Praefix;
+        QTest::keyClick(&fenster, Qt::Key_N, fall.Umschalter);
+        EXPECT_EQ(ziel->hasFocus(), fall.Fokus) << fall.Aktiv << fall.Praefix << fall.Umschalter;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -257,12 +258,27 @@ TEST_F(VeskButtonTest, MouseClickAfterKeyboardClickStillNeedsThePointer)
 
 TEST_F(VeskButtonTest, AltWithMnemonicClicksAndFocusesTheButton)
 {
+    struct TFall {
+        Qt::Key Taste;
+        Qt::KeyboardModifiers Umschalter;
+        bool Klick;
+    };
+    // The character counts without regard to case: Shift makes no difference.
+    const TFall faelle[] = {
+        {Qt::Key_N, Qt::AltModifier, true},
+        {Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier, true},
+        {Qt::Key_M, Qt::AltModifier, false},
+        {Qt::Key_M, Qt::AltModifier | Qt::ShiftModifier, false},
+        {Qt::Key_N, Qt::NoModifier, false},
+    };
     Knopf->SetCaption("&Neu");
-    QTest::keyClick(Anderer, Qt::Key_N, Qt::AltModifier);
-    EXPECT_EQ(Ereignisse, (Ereignisliste{"Click"}));
-    EXPECT_TRUE(Knopf->hasFocus());
-    QTest::keyClick(Anderer, Qt::Key_M, Qt::AltModifier);
-    EXPECT_EQ(Ereignisse.size(), 1u);
+    for (const TFall& fall : faelle) {
+        Anderer->setFocus();
+        Ereignisse.clear();
+        QTest::keyClick(Anderer, fall.Taste, fall.Umschalter);
+        EXPECT_EQ(Ereignisse.size(), fall.Klick ? 1u : 0u) << fall.Taste << " " << fall.Umschalter;
+        EXPECT_EQ(Knopf->hasFocus(), fall.Klick) << fall.Taste << " " << fall.Umschalter;
+    }
 }
 
 // ---- Toggles and groups ----
@@ -561,20 +577,35 @@ TEST_F(VeskButtonTest, BoundActionSuppliesCaptionStateHintAndCommand)
     aktion.setToolTip("neues Spielfeld anlegen (Strg + N)");
     int ausgefuehrt = 0;
     QObject::connect(&aktion, &QAction::triggered, [&] { ++ausgefuehrt; });
-    Knopf->SetAction(&aktion);
-    EXPECT_EQ(Knopf->Caption(), "&Neues Spiel");
-    EXPECT_EQ(Knopf->toolTip(), "neues Spielfeld anlegen (Strg + N)");
+    auto* knopf = new TVeskButton(&Fenster); // no click handler of its own
+    knopf->show();
+    knopf->SetAction(&aktion);
+    EXPECT_EQ(knopf->Caption(), "&Neues Spiel");
+    EXPECT_EQ(knopf->toolTip(), "neues Spielfeld anlegen (Strg + N)");
 
-    Enter_Druecken(Knopf);
+    Enter_Druecken(knopf);
     EXPECT_EQ(ausgefuehrt, 1);
-    EXPECT_EQ(Ereignisse, (Ereignisliste{"Click"}));
 
     aktion.setEnabled(false);
-    EXPECT_FALSE(Knopf->isEnabled());
+    EXPECT_FALSE(knopf->isEnabled());
     aktion.setText("&Info");
     aktion.setToolTip(QString());
-    EXPECT_EQ(Knopf->Caption(), "&Info");
-    EXPECT_EQ(Knopf->toolTip(), QString()); // no hint, not the text that Qt would make one of
+    EXPECT_EQ(knopf->Caption(), "&Info");
+    EXPECT_EQ(knopf->toolTip(), QString()); // no hint, not the text that Qt would make one of
+}
+
+// A click runs the button's own handler or the bound action, never both, as with any control.
+TEST_F(VeskButtonTest, OwnClickHandlerRunsInsteadOfTheBoundAction)
+{
+    QAction aktion("Aktion");
+    int ausgefuehrt = 0;
+    QObject::connect(&aktion, &QAction::triggered, [&] { ++ausgefuehrt; });
+    Knopf->SetAction(&aktion);
+    Enter_Druecken(Knopf);
+    Bewegen({20, 20});
+    QTest::mouseClick(Knopf, Qt::LeftButton, {}, {20, 20});
+    EXPECT_EQ(ausgefuehrt, 0);
+    EXPECT_EQ(std::count(Ereignisse.begin(), Ereignisse.end(), "Click"), 2);
 }
 
 TEST_F(VeskButtonTest, PointerShapeFollowsTheActiveArea)
@@ -600,12 +631,41 @@ TEST_F(VeskButtonTest, PointerShapeFollowsTheActiveArea)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); // the override stack is empty again
 }
 
-TEST_F(VeskButtonTest, AutoSizeTakesTheNormalFaceSize)
+// Qt reports no size change to a hidden widget until it is shown; the button follows each at once.
+TEST_F(VeskButtonTest, AutoSizeTakesTheNormalFaceSizeShownOrHidden)
 {
-    Knopf->SetAutoSize(true);
-    EXPECT_EQ(Knopf->size(), QSize(20, 10));
-    Knopf->resize(60, 60);
-    EXPECT_EQ(Knopf->size(), QSize(20, 10));
+    for (const bool sichtbar : {true, false}) {
+        Knopf->SetAutoSize(false);
+        Knopf->setVisible(sichtbar);
+        Knopf->resize(100, 40);
+        Knopf->SetAutoSize(true);
+        EXPECT_EQ(Knopf->size(), QSize(20, 10)) << sichtbar;
+        Knopf->resize(60, 60);
+        EXPECT_EQ(Knopf->size(), QSize(20, 10)) << sichtbar;
+        Knopf->SetButtNormal(Leeres_Bild(QSize(30, 12), Rot));
+        EXPECT_EQ(Knopf->size(), QSize(30, 12)) << sichtbar;
+        Knopf->SetAutoSize(false);
+        Knopf->resize(60, 60);
+        EXPECT_EQ(Knopf->size(), QSize(60, 60)) << sichtbar;
+        Knopf->SetButtNormal(Leeres_Bild(QSize(20, 10), Rot));
+    }
+}
+
+TEST_F(VeskButtonTest, MaskIsStretchedAtEverySizeChangeShownOrHidden)
+{
+    for (const bool sichtbar : {true, false}) {
+        Knopf->resize(100, 40);
+        Knopf->SetButtMaske(Halbe_Maske());
+        Knopf->setVisible(sichtbar);
+        Knopf->resize(200, 40); // the black half now reaches x = 99
+        Bewegen({70, 20});
+        EXPECT_EQ(Gesicht(), Gruen) << sichtbar;
+        EXPECT_EQ(Knopf->ButtMaske().size(), QSize(200, 40)) << sichtbar;
+        Knopf->resize(60, 40); // and now ends at x = 29
+        Bewegen({40, 20});
+        EXPECT_EQ(Gesicht(), Rot) << sichtbar;
+        Bewegen({150, 20});
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -62,6 +63,14 @@ TEST(SchriftenTest, NegativeHeightIsThePixelSizeAndZeroKeepsTheSize)
     font.setPixelSize(17);
     EXPECT_EQ(Schrift_Mit_Zellenhoehe(font, -25).pixelSize(), 25);
     EXPECT_EQ(Schrift_Mit_Zellenhoehe(font, 0).pixelSize(), 17);
+}
+
+TEST(SchriftenTest, PointsGiveTheirPixelHeightAt96Dpi)
+{
+    const int pixel[] = {0, 1, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16};
+    for (int punkte = 0; punkte < int(std::size(pixel)); ++punkte)
+        EXPECT_EQ(Punkte_Zu_Pixeln(punkte), pixel[punkte]) << punkte;
+    EXPECT_EQ(Punkte_Zu_Pixeln(72), 96);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Farben.h"
 #include "Fehler.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -13,6 +14,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -202,6 +204,49 @@ TEST_F(TFHiScoreTest, DateifehlerErreichtDenAufruferOhneTabelle)
         EXPECT_EQ(fehler.Text(), QString("Stream-Read-Fehler"));
     }
     EXPECT_FALSE(Tabelle.isVisible());
+}
+
+// The columns keep their widths; only with the vertical scroll bar does the name column give way,
+// so that the points column always stays whole.
+TEST_F(TFHiScoreTest, SpaltenbreitenMitUndOhneBildlaufleiste)
+{
+    std::vector<TPunkte> saetze;
+    for (int i = 0; i < 60; ++i)
+        saetze.emplace_back(QString("Spieler %1").arg(i), std::uint16_t(1000 - i), 46000.25);
+    for (const bool viele : {false, true, false}) {
+        Saetze_Schreiben(std::vector<TPunkte>(saetze.begin(), saetze.begin() + (viele ? 60 : 2)));
+        Tabelle.show();
+        Tabelle.FormShow();
+        const QTableView& lv = *Tabelle.LV;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lv.verticalScrollBar()->isVisible() == viele; }, 2000)) << viele;
+        EXPECT_EQ(lv.columnWidth(0), 130);
+        EXPECT_EQ(lv.columnWidth(2), 80);
+        const int platz = lv.viewport()->width();
+        EXPECT_EQ(lv.columnWidth(1), std::min(225, platz - 130 - 80)) << viele;
+        EXPECT_LE(lv.columnViewportPosition(2) + lv.columnWidth(2), platz) << viele;
+        EXPECT_FALSE(lv.horizontalScrollBar()->isVisible()) << viele;
+        Tabelle.hide();
+    }
+}
+
+// Tab moves the focus between the list and the button; it selects no other row.
+TEST_F(TFHiScoreTest, TabWechseltZwischenListeUndKnopf)
+{
+    Saetze_Schreiben({TPunkte("Ute", 500, 46000.5), TPunkte("Mia", 300, 46100.5), TPunkte("Abe", 100, 46050.5)});
+    Tabelle.show();
+    Tabelle.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Tabelle));
+    Tabelle.FormShow();
+    Zeile_Anklicken(1);
+    ASSERT_TRUE(Tabelle.LV->hasFocus());
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), i % 2 == 0 ? static_cast<QWidget*>(Tabelle.B_Schliessen) : Tabelle.LV) << i;
+        EXPECT_EQ(Ausgewaehlte_Zeilen(), std::vector<int>{1}) << i;
+        EXPECT_EQ(Tabelle.Markiert().Name(), QString("Mia")) << i;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Tabelle.B_Schliessen);
 }
 
 TEST_F(TFHiScoreTest, EscapeUndKnopfSchliessenEnterNicht)
