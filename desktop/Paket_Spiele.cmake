@@ -1,11 +1,12 @@
-# Run by cpack after installing into its staging folder: the link to the program moves from
-# usr/bin to usr/games. It points to ../lib/tavelin/tavelin from either folder.
+# Run by cpack after installing into its staging folder: the commands move from usr/bin to
+# usr/games, where Debian keeps those of games. Links point to ../lib/tavelin/... from either folder.
 set(staging "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr")
-if(EXISTS "${staging}/bin/tavelin" OR IS_SYMLINK "${staging}/bin/tavelin")
+file(GLOB befehle LIST_DIRECTORIES false "${staging}/bin/*")
+if(befehle)
   file(MAKE_DIRECTORY "${staging}/games")
-  file(RENAME "${staging}/bin/tavelin" "${staging}/games/tavelin")
-  file(GLOB rest "${staging}/bin/*")
-  if(NOT rest)
-    file(REMOVE_RECURSE "${staging}/bin")
-  endif()
+  foreach(befehl IN LISTS befehle)
+    get_filename_component(name "${befehl}" NAME)
+    file(RENAME "${befehl}" "${staging}/games/${name}")
+  endforeach()
+  file(REMOVE_RECURSE "${staging}/bin")
 endif()

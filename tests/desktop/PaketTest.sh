@@ -32,6 +32,7 @@ for path in usr/lib/tavelin/tavelin usr/lib/tavelin/Layout/Kopf.bmp usr/lib/tave
   [ -e "$root/$path" ] || fail "the package lacks /$path"
 done
 [ "$(readlink "$root/usr/games/tavelin")" = ../lib/tavelin/tavelin ] || fail "/usr/games/tavelin does not lead to the program"
+[ -x "$root/usr/games/tavelin-loesen" ] || fail "the package lacks the solver /usr/games/tavelin-loesen"
 [ ! -e "$root/usr/bin" ] || fail "the package puts a command into /usr/bin, not /usr/games"
 grep -qx 'Exec="/usr/lib/tavelin/tavelin"' "$root/usr/share/applications/example.tavelin.Tavelin.desktop" ||
   fail "the desktop entry does not start /usr/lib/tavelin/tavelin"
