@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImageReader>
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -46,7 +47,8 @@ QByteArray Datei_Lesen(const std::filesystem::path& pfad, const TBildbudget& bud
         Ungueltig();
     QByteArray inhalt = Lesen(datei, Bmp_Kopflaenge);
     Kopf_Pruefen(inhalt, qint64(groesse), budget);
-    inhalt += Lesen(datei, qint64(groesse) - inhalt.size());
+    // Never more than the size the check saw; Bitmap_Lesen checks again what was read.
+    inhalt += Lesen(datei, std::max<qint64>(0, qint64(groesse) - inhalt.size()));
     if (datei.bad())
         Ungueltig();
     return inhalt;
