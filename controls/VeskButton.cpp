@@ -22,13 +22,19 @@
 //   the release handling runs in every case.
 // - mouseMoveEvent: mouse tracking is on, so moves arrive without a button held, as the hover test
 //   needs; the hover timer and focus changes run the same handling at (0, 0).
+// - enterEvent: the pointer came onto the button. It runs the move handling too, because Qt drops
+//   a move to the point where it last saw the pointer: a pointer that left the window and comes
+//   back to that point, then clicks, brings no move, and the press would find the button not hot.
 // - keyPressEvent: space, Enter and Escape on the focused button. The Alt mnemonic is a shortcut
 //   of the window (QEvent::Shortcut, see TKuerzel), so it reaches a button without the focus.
 // - Size changes: Qt reports none to a hidden widget until it is shown. AutoSize is a fixed size
 //   constraint, which Qt applies to every resize, and the mask is fitted to the size wherever it
 //   is used, so both hold at once whether the button is shown or not.
-// - focusInEvent / focusOutEvent: focus entered and left. QApplication::focusChanged stands for
-//   the notification that every control of the form gets when the focused control changes.
+// - focusInEvent / focusOutEvent: focus entered and left, when the focus moves between controls.
+//   Focus that Qt takes away for a pop-up menu or another window and gives back afterwards never
+//   left the window's focused control in the toolkit's sense, so it is neither. The application's
+//   focusChanged signal stands for the notification that every control of the form gets when the
+//   focused control changes.
 // - The button's own pointer shape is set on the widget only while it is hot or pressed, so that
 //   over an inactive part of a masked button the parent's shape shows.
 
@@ -64,6 +70,13 @@ std::optional<QCursor> Formcursor(const QWidget& knopf)
     if (form == &knopf || !form->testAttribute(Qt::WA_SetCursor) || form->cursor().shape() == Qt::ArrowCursor)
         return std::nullopt;
     return form->cursor();
+}
+
+// Whether the focus moved between controls, rather than going to a pop-up or another window and
+// coming back.
+bool Fokus_Zwischen_Controls(const QFocusEvent& event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
 bool Ist_Schwarz(const QImage& maske, QPoint p)
@@ -493,6 +506,11 @@ void TCustomVeskButton::mouseMoveEvent(QMouseEvent* event)
     Bewegen(event->buttons(), event->modifiers(), event->position().toPoint());
 }
 
+void TCustomVeskButton::enterEvent(QEnterEvent* event)
+{
+    Bewegen(QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers(), event->position().toPoint());
+}
+
 void TCustomVeskButton::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
@@ -514,15 +532,19 @@ void TCustomVeskButton::keyPressEvent(QKeyEvent* event)
 
 void TCustomVeskButton::focusInEvent(QFocusEvent* event)
 {
-    Hot = true;
-    update();
+    if (Fokus_Zwischen_Controls(*event)) {
+        Hot = true;
+        update();
+    }
     QWidget::focusInEvent(event);
 }
 
 void TCustomVeskButton::focusOutEvent(QFocusEvent* event)
 {
-    Hot = false;
-    update();
+    if (Fokus_Zwischen_Controls(*event)) {
+        Hot = false;
+        update();
+    }
     QWidget::focusOutEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
@@ -153,6 +154,41 @@ TEST_F(VeskButtonTest, LeftClickTakesFocusAndRaisesDownClickUp)
     Loslassen({20, 20});
     EXPECT_EQ(Ereignisse, (Ereignisliste{"Down1", "Click", "Up1"}));
     EXPECT_EQ(Gesicht(), Gruen);
+}
+
+// Qt drops a move to the point where it last saw the pointer: a pointer that left the window and
+// comes back to that point brings only the entering, and the click that follows must count.
+TEST_F(VeskButtonTest, ClickRightAfterThePointerEntersCounts)
+{
+    Bewegen({20, 20});
+    Zeiger_Weg();
+    QTest::qWait(50); // the hover timer finds the pointer gone
+    ASSERT_EQ(Gesicht(), Rot);
+    Zeiger = Knopf->mapToGlobal(QPoint(20, 20));
+    QEnterEvent eintritt(QPointF(20, 20), QPointF(20, 20), QPointF(Zeiger));
+    QApplication::sendEvent(Knopf, &eintritt);
+    Druecken({20, 20});
+    Loslassen({20, 20});
+    EXPECT_EQ(Ereignisse, (Ereignisliste{"Down1", "Click", "Up1"}));
+}
+
+// The focus that comes back to the button when a pop-up menu closes (or when its window becomes
+// active again) has stayed in the window all along: the button is not entered anew, and it does
+// not look marked with the pointer elsewhere.
+TEST_F(VeskButtonTest, FocusBackFromAPopupMenuDoesNotMarkTheButton)
+{
+    Knopf->setFocus();
+    Zeiger_Weg();
+    Bewegen({150, 20});
+    ASSERT_EQ(Gesicht(), Rot);
+    QMenu menue(&Fenster);
+    menue.addAction("Eintrag");
+    menue.popup(Fenster.mapToGlobal(QPoint(150, 100)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menue));
+    QTest::keyClick(&menue, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Knopf->hasFocus(); }, 2000));
+    QTest::qWait(30);
+    EXPECT_EQ(Gesicht(), Rot);
 }
 
 // Under X the window manager may activate the window only after the press has arrived.

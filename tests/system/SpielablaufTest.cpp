@@ -61,6 +61,18 @@ TEST_F(SpielablaufTest, AGameFromTheFirstClickToTheHighScoreTable)
     EXPECT_TRUE(werte[0].trimmed().toUInt(nullptr, 16) & 2) << hinweise.toStdString();
     EXPECT_EQ(werte[2].trimmed().toUInt(nullptr, 16), 0u) << hinweise.toStdString();
 
+    // The right stone-set arrow switches the set at each click, also when the pointer comes from
+    // outside the window straight back to the point of the last click: X then reports the
+    // entering and no move.
+    const QPoint pfeil = Ecke + QPoint(122, 563);
+    for (int i = 0; i < 2; ++i) {
+        const QImage vorher = Ruhig(Brett);
+        ASSERT_FALSE(vorher.isNull());
+        Werkzeug("xdotool", {"mousemove", "1200", "750"});
+        Klicken(pfeil);
+        EXPECT_TRUE(Geaendert(Brett, vorher)) << i;
+    }
+
     // A first click on a group highlights it, a second one removes it.
     const QImage anfang = Ruhig(Brett);
     ASSERT_FALSE(anfang.isNull());
