@@ -132,9 +132,12 @@ void TFMorvanek::Aktionen_Anlegen()
     A_FOriginal = Aktion(this, "&Fenster Originalgröße", Qt::CTRL | Qt::Key_O);
     A_PHinweise = Aktion(this, "&Programmhinweise", Qt::Key_F1, "Bedienungsanleitung des Spieles");
     A_Info = Aktion(this, "&Info", Qt::CTRL | Qt::Key_I);
+    A_Tipp = Aktion(this, "&Tipp", Qt::CTRL | Qt::Key_T, "besten nächsten Zug hervorheben (Strg + T)");
     A_Rueck->setEnabled(false);
     connect(A_NSpiel, &QAction::triggered, this, &TFMorvanek::Neues_Spielfeld);
     connect(A_Rueck, &QAction::triggered, this, &TFMorvanek::M_RueckClick);
+    connect(A_Tipp, &QAction::triggered, this, &TFMorvanek::Tipp_Anfordern);
+    connect(&Tippgeber, &TTippgeber::Gefunden, this, &TFMorvanek::Tipp_Zeigen);
     connect(A_FOriginal, &QAction::triggered, this, &TFMorvanek::Originalgre1Click);
 }
 
@@ -283,6 +286,7 @@ void TFMorvanek::Menue_Anlegen()
     M_Rigth->addAction(A_NSpiel);
     M_Rigth->addSeparator();
     M_Rigth->addAction(A_Rueck);
+    M_Rigth->addAction(A_Tipp);
     M_Rigth->addSeparator();
     M_Rigth->addAction(A_BListe);
     M_Rigth->addSeparator();
@@ -529,15 +533,36 @@ void TFMorvanek::Image1MouseUp(Qt::MouseButton button, QPoint punkt)
     const std::uint8_t code = Spielregeln.Code(zelle->Spalte, zelle->Zeile);
     if (code == Leer)
         return;
-    if (Ist_Markiert(code)) {
-        Spielregeln.Gruppe_Entfernen(zelle->Spalte, zelle->Zeile);
-    } else {
-        Spielregeln.Auswahl_Aufheben();
-        Spielregeln.Auswahl_Treffen(zelle->Spalte, zelle->Zeile);
+    if (!Ist_Markiert(code)) {
+        Gruppe_Zeigen(zelle->Spalte, zelle->Zeile);
+        return;
     }
+    Spielregeln.Gruppe_Entfernen(zelle->Spalte, zelle->Zeile);
     Spielfeld_Ausgeben();
     if (!Spielregeln.Zug_Moeglich())
         Spiel_Auswerten();
+}
+
+void TFMorvanek::Gruppe_Zeigen(int spalte, int zeile)
+{
+    Spielregeln.Auswahl_Aufheben();
+    Spielregeln.Auswahl_Treffen(spalte, zeile);
+    Spielfeld_Ausgeben();
+}
+
+void TFMorvanek::Tipp_Anfordern()
+{
+    if (!Ende)
+        Tippgeber.Anfordern(Spielregeln.Spielstand());
+}
+
+void TFMorvanek::Tipp_Zeigen(int spalte, int zeile)
+{
+    // The player may have moved while the search ran: its answer then belongs to another board.
+    if (Ende || !Tippgeber.Passt(Spielregeln.Spielstand()))
+        return;
+    if (!Ist_Markiert(Spielregeln.Code(spalte, zeile)))
+        Gruppe_Zeigen(spalte, zeile);
 }
 
 void TFMorvanek::Spiel_Auswerten()

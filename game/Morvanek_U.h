@@ -13,6 +13,7 @@
 #include "Spielregeln.h"
 #include "Steinsaetze.h"
 #include "Tastenpuffer.h"
+#include "Tippgeber.h"
 
 #include <QRegion>
 #include <QStringList>
@@ -136,6 +137,7 @@ public:
     QAction* A_FOriginal;
     QAction* A_PHinweise;
     QAction* A_Info;
+    QAction* A_Tipp;
 
     QMenu* M_Rigth;
     QMenu* M_Hilfe;
@@ -175,6 +177,10 @@ private:
     void Kopf_Anordnen();
     void Seitenleiste_Anordnen();
     void Menue_Zeigen(Qt::MouseButton Button, QPoint Punkt);
+    // Highlights the group of the cell as a left click on a plain stone does.
+    void Gruppe_Zeigen(int Spalte, int Zeile);
+    void Tipp_Anfordern();
+    void Tipp_Zeigen(int Spalte, int Zeile);
     void Farbbilder_Zeigen();
 
     void Knoepfe_Faerben(const TEinstellungen& E);
@@ -193,6 +199,7 @@ private:
     TSpielfeldansicht Spielfeldansicht;
     TSpielregeln Spielregeln;
     TTastenpuffer Tastenpuffer;
+    TTippgeber Tippgeber;
     TBestenliste Punkte;
     QStringList Sets;
     int Set = 0;

@@ -204,7 +204,7 @@ TEST_F(MorvanekTest, RightButtonOpensTheMenuAndNeverSelects)
     QStringList eintraege;
     for (QAction* a : f.M_Rigth->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(eintraege, QStringList({"&neues Spielfeld", "-", "&Rückgängig", "-", "&Bestenliste", "-", "&Hilfe",
+    EXPECT_EQ(eintraege, QStringList({"&neues Spielfeld", "-", "&Rückgängig", "&Tipp", "-", "&Bestenliste", "-", "&Hilfe",
                                       "-", "&Beenden"}));
     QStringList hilfe;
     for (QAction* a : f.M_Hilfe->actions())
@@ -482,3 +482,41 @@ TEST_F(MorvanekTest, UnreadableSkinFileRaises)
 }
 
 } // namespace
+
+TEST_F(MorvanekTest, CtrlTHighlightsTheHintedGroupAndAClickRemovesIt)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Markierte() > 0; }, 5000));
+    const int gruppe = Markierte();
+    ASSERT_GE(gruppe, 2);
+    EXPECT_EQ(f.L_Auswahl->Caption(), QString::number(gruppe * (gruppe + 1) / 2));
+    EXPECT_EQ(f.L_Gesamt->Caption(), "0");
+
+    // A click on the hinted group removes it, as after the player's own click.
+    std::optional<TZelle> markiert;
+    for (int s = 0; s < Spaltenanzahl && !markiert; ++s)
+        for (int z = 0; z < Zeilenanzahl && !markiert; ++z)
+            if (Ist_Markiert(f.Regeln().Code(s, z)))
+                markiert = TZelle{s, z};
+    Klicken(Mitte(markiert->Spalte, markiert->Zeile));
+    EXPECT_EQ(Markierte(), 0);
+    EXPECT_EQ(f.Regeln().Spielstand().Gesamt, gruppe * (gruppe + 1) / 2);
+}
+
+TEST_F(MorvanekTest, AHintForABoardThatChangedMeanwhileIsDropped)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    ASSERT_TRUE(f.A_Tipp->isEnabled());
+    f.A_Tipp->trigger();
+    // The search takes its time; the player removes a group before it answers.
+    const TZelle z = *Gruppenstein(5);
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    const auto danach = f.Regeln().Spielstand();
+    QTest::qWait(1000);
+    EXPECT_EQ(f.Regeln().Spielstand(), danach);
+    EXPECT_EQ(Markierte(), 0);
+}
