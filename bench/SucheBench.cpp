@@ -19,17 +19,22 @@ TSpielregeln Gegeben(std::uint32_t startwert)
     return regeln;
 }
 
-// From the board of seed 1 to the end, a uniformly random group each move.
+// From the board of seed 1 to the end: each move a stone picked at random until one has a
+// neighbour of its colour, as the random player does on the engine below.
 void BM_Zufallspartie_Suchbrett(benchmark::State& state)
 {
     const TSuchbrett start(Gegeben(1).Spielstand());
     std::mt19937 wahl(5);
-    TGruppe gruppen[TSuchbrett::Hoechstens_Gruppen];
     std::int64_t zuege = 0;
     for (auto _ : state) {
         TSuchbrett brett = start;
-        for (int n; (n = brett.Gruppen(gruppen)) > 0; ++zuege)
-            brett.Entfernen(gruppen[wahl() % unsigned(n)].Feld);
+        for (; brett.Zug_Moeglich(); ++zuege) {
+            int feld = 0;
+            do
+                feld = brett.Stein(int(wahl() % unsigned(brett.Steinanzahl())));
+            while (!brett.In_Gruppe(feld));
+            brett.Entfernen(feld);
+        }
         benchmark::DoNotOptimize(brett.Punkte());
     }
     state.counters["playouts/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -37,7 +42,7 @@ void BM_Zufallspartie_Suchbrett(benchmark::State& state)
 }
 BENCHMARK(BM_Zufallspartie_Suchbrett)->Unit(benchmark::kMicrosecond);
 
-// The same on the rules engine, two clicks a move, for comparison.
+// The same player on the rules engine, two clicks a move, for comparison.
 void BM_Zufallspartie_Spielregeln(benchmark::State& state)
 {
     const TSpielregeln start = Gegeben(1);

@@ -42,6 +42,8 @@ public:
     std::uint32_t Punkte() const { return Gesamt; }
     int Anzahl(std::uint8_t Farbe) const { return Steine[Farbe - 1]; }
     int Steinanzahl() const;
+    // Stones in the column, from the bottom cell Feld(Spalte, Letzte_Zeile) upwards.
+    int Hoehe_In(int Spalte) const { return Hoehe[Spalte]; }
 
     // The k-th stone, counted column by column from the bottom, k from 0 to Steinanzahl() − 1.
     int Stein(int k) const;

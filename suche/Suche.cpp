@@ -48,31 +48,49 @@ std::uint32_t TSuche::Wuerfeln(std::uint32_t n)
     return std::uint32_t((std::uint64_t(zahl) * n) >> 32);
 }
 
+namespace {
+
+// A stone of a group, looked for column by column from a given column on, all columns round: the
+// first not of the spared colour, else the first of it; −1 when no move is left.
+int Stein_In_Gruppe(const TSuchbrett& Brett, int erste_spalte, std::uint8_t geschont)
+{
+    int geschonter = -1;
+    for (int i = 0; i < Spaltenanzahl; ++i) {
+        const int s = (erste_spalte + i) % Spaltenanzahl;
+        const int unten = TSuchbrett::Feld(s, Letzte_Zeile);
+        for (int feld = unten; feld < unten + Brett.Hoehe_In(s); ++feld) {
+            if (!Brett.In_Gruppe(feld))
+                continue;
+            if (Brett.Farbe(feld) != geschont)
+                return feld;
+            if (geschonter < 0)
+                geschonter = feld;
+        }
+    }
+    return geschonter;
+}
+
+} // namespace
+
 // Plays the position to its end, sparing the colour most frequent at the start: a stone picked at
 // random whose group is not of that colour (so a larger group is picked more often), or, when a
-// few picks miss, a random group among all others; that colour only when nothing else is left.
+// few picks miss, the next such stone from a random column on; that colour only when nothing else
+// is left.
 std::uint32_t TSuche::Ausspielen(TSuchbrett& Brett, std::uint16_t* Felder, int& Anzahl)
 {
     ++Gespielt;
     const std::uint8_t geschont = Haeufigste_Farbe(Brett);
-    TGruppe gruppen[TSuchbrett::Hoechstens_Gruppen];
-    for (;;) {
+    for (int steine; (steine = Brett.Steinanzahl()) > 0;) {
         int feld = -1;
-        const int steine = Brett.Steinanzahl();
-        for (int versuch = 0; versuch < 8 && feld < 0 && steine > 0; ++versuch) {
+        for (int versuch = 0; versuch < 8 && feld < 0; ++versuch) {
             const int f = Brett.Stein(int(Wuerfeln(std::uint32_t(steine))));
             if (Brett.Farbe(f) != geschont && Brett.In_Gruppe(f))
                 feld = f;
         }
-        if (feld < 0) {
-            const int n = Brett.Gruppen(gruppen);
-            if (n == 0)
-                break;
-            const int frei = int(std::partition(gruppen, gruppen + n, [geschont](const TGruppe& g) {
-                                     return g.Farbe != geschont;
-                                 }) - gruppen);
-            feld = gruppen[Wuerfeln(std::uint32_t(frei > 0 ? frei : n))].Feld;
-        }
+        if (feld < 0)
+            feld = Stein_In_Gruppe(Brett, int(Wuerfeln(Spaltenanzahl)), geschont);
+        if (feld < 0)
+            break;
         Felder[Anzahl++] = std::uint16_t(feld);
         Brett.Entfernen(feld);
     }

@@ -57,7 +57,8 @@ private:
 // The hint: the first move of the best line found within the time, as column and row of a stone
 // of its group. It remembers the rest of that line: when asked again on the position that move
 // leads to, the search starts from the remembered line, so that hint after hint follows one plan
-// and the game ends with at least the points that plan promised.
+// and the game ends with at least the points that plan promised. One thread at a time may ask it;
+// a window runs it on a worker thread and passes Halt to end it early.
 class TRatgeber {
 public:
     // Nothing when no move is left. Halt, when given, ends the search early.

@@ -42,7 +42,8 @@ extra=$(cd "$folder" && ls -A | grep -v -x -e tavelin -e Layout -e 'SET.*' || tr
   fail "bin/tavelin does not lead to the program"
 # The command-line solver goes beside it and runs without a display.
 "$prefix/bin/tavelin-loesen" --help | grep -q "^Aufruf: tavelin-loesen" || fail "bin/tavelin-loesen does not run"
-[ "$("$prefix/bin/tavelin-loesen" --farben 1 --zeit 0 9)" = "9 59685 0,14" ] || fail "bin/tavelin-loesen does not solve"
+[[ "$("$prefix/bin/tavelin-loesen" --farben 1 --zeit 0 9)" =~ ^9\ 59685\ [0-9]+,[0-9]+$ ]] ||
+  fail "bin/tavelin-loesen does not solve"
 
 id=example.tavelin.Tavelin
 entry=$prefix/share/applications/$id.desktop

@@ -141,8 +141,8 @@ TEST(Loeser, PrintsOneLinePerSeedThatReplaysToItsPoints)
             EXPECT_GT(Nachspielen(zeilen[i], fall.Farben), 0);
         }
     }
-    // One colour: the whole board is one group, taken at the first move.
-    EXPECT_EQ(Starten({"--farben", "1", "--zeit", "10", "9"}).Aus, "9 59685 0,14\n");
+    // One colour: the whole board is one group, taken at the first move from any of its cells.
+    EXPECT_THAT(Starten({"--farben", "1", "--zeit", "10", "9"}).Aus, MatchesRegex("9 59685 [0-9]+,[0-9]+\n"));
 }
 
 } // namespace
