@@ -62,9 +62,12 @@ void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& S
 {
     const QString ordner = Set_Ordner(SetListe, SetNr);
     for (int n = 1; n <= 10; ++n) {
-        QImage bild = Bild_Laden(ordner + QStringLiteral("Steine%1").arg(n));
+        const QString basis = ordner + QStringLiteral("Steine%1").arg(n);
+        QImage bild = Bild_Laden(basis);
+        QImage gross = bild.isNull() ? QImage() : Bild_Laden(basis + QStringLiteral("@4x"));
         if (Fortschritt)
             Fortschritt(Steine_Fortschritt_Erste - 1 + n);
         Steinbilder[n] = std::move(bild);
+        Steinbilder.Gross[n] = std::move(gross);
     }
 }
