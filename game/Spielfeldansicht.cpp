@@ -85,8 +85,15 @@ void TSpielfeldansicht::Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Berei
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z) {
             const QRect zelle = Zellrechteck(s, z, Ziel);
-            if (zelle.intersects(sichtbar))
-                Maler.drawImage(zelle.topLeft(), Zellbild(Codes[std::size_t(s * Zeilenanzahl + z)], zelle.size()));
+            if (!zelle.intersects(sichtbar))
+                continue;
+            const std::uint8_t code = Codes[std::size_t(s * Zeilenanzahl + z)];
+            const QImage* stein = Bild_Zum_Code(Steinbilder, code);
+            // An empty cell is plain background: filling it is quicker than copying a picture.
+            if (!stein || stein->isNull())
+                Maler.fillRect(zelle, Hintergrund);
+            else
+                Maler.drawImage(zelle.topLeft(), Zellbild(code, zelle.size()));
         }
 }
 
