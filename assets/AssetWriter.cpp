@@ -43,8 +43,10 @@ void writeRuntimeFolder(const QString& folder)
         saveBitmap(file.paint(), layout, file.name);
     for (const StoneSet& set : StoneSets) {
         const QDir setFolder = madeFolder(QDir(folder).filePath(set.folder));
-        for (int number = 1; number <= StoneFileCount; ++number)
+        for (int number = 1; number <= StoneFileCount; ++number) {
             saveBitmap(stoneImage(set.style, number), setFolder, QString("Steine%1.bmp").arg(number));
+            saveBitmap(stoneImage(set.style, number, LargeStoneSize), setFolder, QString("Steine%1@4x.bmp").arg(number));
+        }
     }
 }
 

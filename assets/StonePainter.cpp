@@ -161,10 +161,12 @@ void paintShapeStone(QPainter& painter, int colour, bool highlighted)
 
 } // namespace
 
-QImage paintStone(StoneStyle style, int colour, bool highlighted)
+QImage paintStone(StoneStyle style, int colour, bool highlighted, int size)
 {
-    QImage image = Shading::canvas(StoneSize, StoneSize, Qt::black);
+    QImage image = Shading::canvas(size, size, Qt::black);
     QPainter painter(&image);
+    if (size != StoneSize)
+        painter.scale(double(size) / StoneSize, double(size) / StoneSize);
     const QColor& base = Palette::Stones[colour];
     switch (style) {
     case StoneStyle::Spheres:

@@ -1,5 +1,6 @@
 #pragma once
-// The stone sets the program ships: one folder each beside the program, ten bitmaps per folder.
+// The stone sets the program ships: one folder each beside the program, ten bitmaps per folder and
+// beside each its larger picture, Steine<number>@4x.bmp.
 
 #include "StonePainter.h"
 
@@ -20,5 +21,5 @@ inline constexpr std::array<StoneSet, 3> StoneSets = {{
 inline constexpr int StoneFileCount = 10;
 
 // The picture of file Steine<number>.bmp: numbers 1 to 5 the plain colours, 6 to 10 the same colours
-// highlighted, the cell codes of the board.
-QImage stoneImage(StoneStyle style, int number);
+// highlighted, the cell codes of the board. size: StoneSize, or LargeStoneSize for the larger picture.
+QImage stoneImage(StoneStyle style, int number, int size = StoneSize);

@@ -1,6 +1,7 @@
 // From the mouse release on a stone to the board's pixels in the window: the release event goes
 // through the main window's click handling, then the paint box repaints at once. At the normal
-// board size (736 × 480) and stretched (1766 × 953); a new highlight, and the removal of a group.
+// board size (736 × 480) and maximised on screens of 1920 × 1080 (1766 × 953) and 3840 × 2160
+// (3686 × 2033); a new highlight, and the removal of a group.
 #include "Morvanek_U.h"
 
 #include "Spielbrett.h"
@@ -84,7 +85,7 @@ void BM_Klick_Markieren(benchmark::State& state)
         erste = !erste;
     }
 }
-BENCHMARK(BM_Klick_Markieren)->Args({736, 480})->Args({1766, 953})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Klick_Markieren)->Args({736, 480})->Args({1766, 953})->Args({3686, 2033})->Unit(benchmark::kMicrosecond);
 
 // The largest group there is: a board of one colour, all 345 stones removed at once.
 void BM_Klick_Entfernen(benchmark::State& state)
@@ -98,6 +99,6 @@ void BM_Klick_Entfernen(benchmark::State& state)
         f.Klick(11, 7);
     }
 }
-BENCHMARK(BM_Klick_Entfernen)->Args({736, 480})->Args({1766, 953})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Klick_Entfernen)->Args({736, 480})->Args({1766, 953})->Args({3686, 2033})->Unit(benchmark::kMicrosecond);
 
 } // namespace

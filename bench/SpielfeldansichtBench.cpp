@@ -1,5 +1,6 @@
-// The board view's drawing: one cell, the full redraw after a change of stone set, and the
-// stretched picture that the paint event draws, at the normal and at a maximised size.
+// The board view's drawing: one cell, the full redraw after a change of stone set, and the board
+// that the paint event draws, at the normal and at maximised sizes, and the first paint after a
+// change of size, which scales the stones anew.
 #include "Spielfeldansicht.h"
 
 #include <QPainter>
@@ -13,8 +14,19 @@ TSteinbilder Steine()
     for (int code = 1; code <= 10; ++code) {
         Steinbilder[code] = QImage(32, 32, QImage::Format_RGB32);
         Steinbilder[code].fill(qRgb(code * 20, 255 - code * 20, 128));
+        Steinbilder.Gross[code] = QImage(128, 128, QImage::Format_RGB32);
+        Steinbilder.Gross[code].fill(qRgb(code * 20, 128, 255 - code * 20));
     }
     return Steinbilder;
+}
+
+// A view of a dealt board, every cell drawn.
+void Brett_Zeichnen(TSpielfeldansicht& ansicht)
+{
+    Zufall().Setzen(1);
+    TSpielregeln Regeln;
+    Regeln.Spielfeld_Fuellen();
+    ansicht.Alles_Zeichnen(Regeln);
 }
 
 void BM_Stein_Zeichnen(benchmark::State& state)
@@ -48,6 +60,7 @@ void BM_Zeichnen(benchmark::State& state)
 {
     const TSteinbilder Steinbilder = Steine();
     TSpielfeldansicht ansicht(Steinbilder);
+    Brett_Zeichnen(ansicht);
     const QSize ziel(int(state.range(0)), int(state.range(1)));
     QImage ausgabe(ziel, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -56,7 +69,25 @@ void BM_Zeichnen(benchmark::State& state)
     }
     benchmark::DoNotOptimize(ausgabe.constBits());
 }
-BENCHMARK(BM_Zeichnen)->Args({736, 480})->Args({1766, 953})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zeichnen)->Args({736, 480})->Args({1766, 953})->Args({3686, 2033})->Unit(benchmark::kMicrosecond);
+
+// Every paint at a new size: the window's size alternates by a pixel.
+void BM_Zeichnen_Neue_Groesse(benchmark::State& state)
+{
+    const TSteinbilder Steinbilder = Steine();
+    TSpielfeldansicht ansicht(Steinbilder);
+    Brett_Zeichnen(ansicht);
+    const QSize ziel(int(state.range(0)), int(state.range(1)));
+    QImage ausgabe(ziel, QImage::Format_RGB32);
+    bool kleiner = false;
+    for (auto _ : state) {
+        QPainter maler(&ausgabe);
+        ansicht.Zeichnen(maler, kleiner ? ziel - QSize(1, 1) : ziel);
+        kleiner = !kleiner;
+    }
+    benchmark::DoNotOptimize(ausgabe.constBits());
+}
+BENCHMARK(BM_Zeichnen_Neue_Groesse)->Args({1766, 953})->Args({3686, 2033})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

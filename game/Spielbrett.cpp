@@ -29,10 +29,10 @@ void TSpielbrett::Bereich_Aktualisieren(const QRegion& bildbereich)
     update(flaeche.intersected(rect()));
 }
 
-void TSpielbrett::paintEvent(QPaintEvent*)
+void TSpielbrett::paintEvent(QPaintEvent* event)
 {
     QPainter maler(this);
-    Ansicht.Zeichnen(maler, size());
+    Ansicht.Zeichnen(maler, size(), event->rect());
 }
 
 void TSpielbrett::mouseReleaseEvent(QMouseEvent* event)

@@ -1,5 +1,5 @@
 #pragma once
-// The paint box PB: shows the board view's picture stretched over its whole area and reports
+// The paint box PB: shows the board view's board over its whole area and reports
 // mouse releases and pointer moves in its own pixels. It holds no game state.
 
 #include <QRegion>

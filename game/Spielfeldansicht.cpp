@@ -16,47 +16,49 @@ void TSpielfeldansicht::Hintergrund_Setzen(const QColor& Farbe)
 {
     Hintergrund = Farbe;
     Bild.fill(Hintergrund);
+    Codes.fill(0);
+    Zellbilder.clear();
 }
 
 void TSpielfeldansicht::Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code)
 {
     if (!TSpielregeln::Auf_Dem_Feld(Spalte, Zeile))
         return;
-    const int x = Spalte * Zellengroesse;
-    const int y = Zeile * Zellengroesse;
-    const bool ist_stein = Ist_Stein(Code) || Ist_Markiert(Code);
-    const QImage leer;
-    const QImage& steinbild = ist_stein ? Steinbilder[Code] : leer;
-    if (steinbild.width() < Zellengroesse || steinbild.height() < Zellengroesse)
-        Fuellen(x, y);
-    if (!steinbild.isNull())
-        Kopieren(steinbild, x, y);
+    Zelle_Malen(Bild, Spalte * Zellengroesse, Zeile * Zellengroesse, Code);
+    Codes[std::size_t(Spalte * Zeilenanzahl + Zeile)] = Code;
 }
 
-QRgb* TSpielfeldansicht::Pixel(int x, int y)
+namespace {
+
+QRgb* Pixel(QImage& Bild, int x, int y)
 {
     return reinterpret_cast<QRgb*>(Bild.bits() + qsizetype(y) * Bild.bytesPerLine()) + x;
 }
 
-void TSpielfeldansicht::Fuellen(int x, int y)
+const QImage* Bild_Zum_Code(const std::array<QImage, 11>& Bilder, std::uint8_t Code)
 {
-    const QRgb farbe = Hintergrund.rgb();
-    QRgb* zeile = Pixel(x, y);
-    for (int z = 0; z < Zellengroesse; ++z, zeile += Spielfeldbreite)
-        std::fill(zeile, zeile + Zellengroesse, farbe);
+    return Ist_Stein(Code) || Ist_Markiert(Code) ? &Bilder[Code] : nullptr;
 }
 
-// A plain copy of pixels, row by row, as the stone files hold them.
-void TSpielfeldansicht::Kopieren(const QImage& Steinbild, int x, int y)
+} // namespace
+
+// A plain copy of the stone file's pixels, row by row, the rest of the cell in the background.
+void TSpielfeldansicht::Zelle_Malen(QImage& Ziel, int x, int y, std::uint8_t Code) const
 {
-    const QImage quelle = Steinbild.format() == QImage::Format_RGB32
-        ? Steinbild
-        : Steinbild.convertToFormat(QImage::Format_RGB32);
+    const QImage* steinbild = Bild_Zum_Code(Steinbilder, Code);
+    QImage quelle = steinbild ? *steinbild : QImage();
+    if (!quelle.isNull() && quelle.format() != QImage::Format_RGB32)
+        quelle = quelle.convertToFormat(QImage::Format_RGB32);
     const int breite = std::min(quelle.width(), Zellengroesse);
     const int hoehe = std::min(quelle.height(), Zellengroesse);
-    QRgb* zeile = Pixel(x, y);
-    for (int z = 0; z < hoehe; ++z, zeile += Spielfeldbreite)
-        std::memcpy(zeile, quelle.constScanLine(z), std::size_t(breite) * sizeof(QRgb));
+    const QRgb farbe = Hintergrund.rgb();
+    for (int z = 0; z < Zellengroesse; ++z) {
+        QRgb* zeile = Pixel(Ziel, x, y + z);
+        const int kopiert = z < hoehe ? breite : 0;
+        if (kopiert > 0)
+            std::memcpy(zeile, quelle.constScanLine(z), std::size_t(kopiert) * sizeof(QRgb));
+        std::fill(zeile + kopiert, zeile + Zellengroesse, farbe);
+    }
 }
 
 void TSpielfeldansicht::Alles_Zeichnen(const TSpielregeln& Regeln)
@@ -66,12 +68,78 @@ void TSpielfeldansicht::Alles_Zeichnen(const TSpielregeln& Regeln)
             Stein_Zeichnen(s, z, Regeln.Code(s, z));
 }
 
-void TSpielfeldansicht::Zeichnen(QPainter& Maler, QSize Ziel) const
+void TSpielfeldansicht::Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich) const
 {
-    const bool geglaettet = Maler.testRenderHint(QPainter::SmoothPixmapTransform);
-    Maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    Maler.drawImage(QRect(QPoint(0, 0), Ziel), Bild, Bild.rect());
-    Maler.setRenderHint(QPainter::SmoothPixmapTransform, geglaettet);
+    if (Ziel == Bild.size()) {
+        const bool geglaettet = Maler.testRenderHint(QPainter::SmoothPixmapTransform);
+        Maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        Maler.drawImage(QRect(QPoint(0, 0), Ziel), Bild, Bild.rect());
+        Maler.setRenderHint(QPainter::SmoothPixmapTransform, geglaettet);
+        return;
+    }
+    if (Ziel != Zellbilder_Ziel) {
+        Zellbilder.clear();
+        Zellbilder_Ziel = Ziel;
+    }
+    const QRect sichtbar = Bereich.isEmpty() ? QRect(QPoint(0, 0), Ziel) : Bereich;
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z) {
+            const QRect zelle = Zellrechteck(s, z, Ziel);
+            if (!zelle.intersects(sichtbar))
+                continue;
+            const std::uint8_t code = Codes[std::size_t(s * Zeilenanzahl + z)];
+            const QImage* stein = Bild_Zum_Code(Steinbilder, code);
+            // An empty cell is plain background: filling it is quicker than copying a picture.
+            if (!stein || stein->isNull())
+                Maler.fillRect(zelle, Hintergrund);
+            else
+                Maler.drawImage(zelle.topLeft(), Zellbild(code, zelle.size()));
+        }
+}
+
+const QImage& TSpielfeldansicht::Zellbild(std::uint8_t Code, QSize Groesse) const
+{
+    const QImage* stein = Bild_Zum_Code(Steinbilder, Code);
+    const QImage* gross = Bild_Zum_Code(Steinbilder.Gross, Code);
+    const std::pair<qint64, qint64> quelle(stein ? stein->cacheKey() : 0, gross ? gross->cacheKey() : 0);
+    TZellbild& eintrag = Zellbilder[{Code, Groesse.width(), Groesse.height()}];
+    if (eintrag.Bild.isNull() || eintrag.Quelle != quelle)
+        eintrag = {quelle, Zellbild_Machen(Code, Groesse)};
+    return eintrag.Bild;
+}
+
+QImage TSpielfeldansicht::Zellbild_Machen(std::uint8_t Code, QSize Groesse) const
+{
+    const QImage* gross = Bild_Zum_Code(Steinbilder.Gross, Code);
+    if (gross && !gross->isNull())
+        return gross->scaled(Groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    QImage zelle(Zellengroesse, Zellengroesse, QImage::Format_RGB32);
+    Zelle_Malen(zelle, 0, 0, Code);
+    return zelle.scaled(Groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+namespace {
+
+// Edge i of the n cells along a length of the paint box: the first pixel that the platform's plain
+// stretching copy fills from cell i. It steps through the source in 16.16 fixed point, sampling at
+// pixel centres, so the edges are those of the old stretched picture to the pixel.
+int Kante(int i, int n, int Laenge)
+{
+    if (i == n)
+        return Laenge;
+    const auto schritt = qint64(65536 / (Laenge / double(n * Zellengroesse)));
+    const qint64 ziel = qint64(i) * Zellengroesse * 2 * 65536;
+    return int((ziel + schritt - 1) / schritt / 2);
+}
+
+} // namespace
+
+QRect Zellrechteck(int Spalte, int Zeile, QSize Flaeche)
+{
+    return QRect(QPoint(Kante(Spalte, Spaltenanzahl, Flaeche.width()), Kante(Zeile, Zeilenanzahl, Flaeche.height())),
+                 QPoint(Kante(Spalte + 1, Spaltenanzahl, Flaeche.width()) - 1,
+                        Kante(Zeile + 1, Zeilenanzahl, Flaeche.height()) - 1));
 }
 
 std::optional<TZelle> Zelle_Finden(QPoint Punkt, QSize Flaeche)

@@ -1,6 +1,7 @@
 #pragma once
 // The board view: the board drawn off-screen at 32 × 32 pixels per cell (Spielfeldbild), the
-// picture of it stretched onto the paint box, and the way back from a point of the paint box to a
+// board shown on the paint box (that picture 1:1 at the normal size, else every cell drawn at its
+// final size from smoothly scaled stones), and the way back from a point of the paint box to a
 // cell. It knows no window: the main window forwards the engine's cell reports to it (or derives
 // from it), and its paint event calls Zeichnen.
 
@@ -13,8 +14,12 @@
 #include <QPoint>
 #include <QSize>
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 class QPainter;
 
@@ -48,22 +53,43 @@ public:
     // 14; after a change of stone set. The caller then has the board shown (repaint).
     void Alles_Zeichnen(const TSpielregeln& Regeln);
 
-    // The whole board image stretched onto the rectangle from (0, 0) to Ziel, width and height
-    // independently, without smoothing. At 736 × 480 it is a 1:1 copy.
-    void Zeichnen(QPainter& Maler, QSize Ziel) const;
+    // The board on the rectangle from (0, 0) to Ziel, width and height independently. At 736 × 480
+    // it is a 1:1 copy of Spielfeldbild. At any other size each cell fills Zellrechteck, the
+    // place the stretched board image would give it, with its stone scaled smoothly to that size:
+    // from the stone's larger picture where the set has one, else from the 32 × 32 cell as
+    // Spielfeldbild holds it. The scaled stones are kept per cell size and code until the size,
+    // the background or a stone image changes. Only the cells that meet Bereich (the part of the
+    // paint box to repaint, all of it when empty) are drawn.
+    void Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich = {}) const;
 
     const QImage& Spielfeldbild() const { return Bild; }
 
 private:
-    // The pixel (x, y) of the board image; an RGB32 row holds exactly Spielfeldbreite pixels.
-    QRgb* Pixel(int x, int y);
-    void Fuellen(int x, int y);
-    void Kopieren(const QImage& Steinbild, int x, int y);
+    // A scaled stone with the keys of the stone image and larger picture it was made from, to
+    // notice a reloaded set.
+    struct TZellbild {
+        std::pair<qint64, qint64> Quelle;
+        QImage Bild;
+    };
+
+    // Draws the cell with the given code into Ziel (an RGB32 image) at (x, y), 32 × 32 pixels.
+    void Zelle_Malen(QImage& Ziel, int x, int y, std::uint8_t Code) const;
+    const QImage& Zellbild(std::uint8_t Code, QSize Groesse) const;
+    QImage Zellbild_Machen(std::uint8_t Code, QSize Groesse) const;
 
     const TSteinbilder& Steinbilder;
     QColor Hintergrund = Qt::black;
     QImage Bild;
+    // What each cell shows, column by column; 0 for a cell only filled with the background.
+    std::array<std::uint8_t, Spaltenanzahl * Zeilenanzahl> Codes{};
+    mutable QSize Zellbilder_Ziel;
+    mutable std::map<std::tuple<int, int, int>, TZellbild> Zellbilder;
 };
+
+// Where cell (Spalte, Zeile) lies on a paint box of the given size: exactly where stretching the
+// board image without smoothing puts it (its edges lie within a pixel of the multiples of the
+// size / 23 and / 15).
+QRect Zellrechteck(int Spalte, int Zeile, QSize Flaeche);
 
 // The cell under a point of a paint box of the given size, or nothing off the board. The cell
 // size is the paint box's size / 23 and / 15, each rounded to a whole pixel, so the grid drifts

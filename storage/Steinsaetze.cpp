@@ -28,6 +28,20 @@ QString Set_Ordner(const QStringList& SetListe, int& SetNr)
     return SetListe[SetNr] + QLatin1Char('/');
 }
 
+// The larger picture beside a stone file; none without the stone. When it cannot be read, the
+// stone just counted in the budget is given back before the error goes on.
+QImage Groesseres_Bild_Laden(const QString& basis, const QImage& stein, TBildbudget& Budget)
+{
+    if (stein.isNull())
+        return {};
+    try {
+        return Bild_Laden(basis + QStringLiteral("@4x"), Budget);
+    } catch (...) {
+        Budget.Freigeben(stein);
+        throw;
+    }
+}
+
 } // namespace
 
 QStringList Sets_Finden(const QString& Programmordner)
@@ -62,10 +76,14 @@ void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& S
 {
     const QString ordner = Set_Ordner(SetListe, SetNr);
     for (int n = 1; n <= 10; ++n) {
-        QImage bild = Bild_Laden(ordner + QStringLiteral("Steine%1").arg(n), Budget);
+        const QString basis = ordner + QStringLiteral("Steine%1").arg(n);
+        QImage bild = Bild_Laden(basis, Budget);
+        QImage gross = Groesseres_Bild_Laden(basis, bild, Budget);
         if (Fortschritt)
             Fortschritt(Steine_Fortschritt_Erste - 1 + n);
         Budget.Freigeben(Steinbilder[n]);
+        Budget.Freigeben(Steinbilder.Gross[n]);
         Steinbilder[n] = std::move(bild);
+        Steinbilder.Gross[n] = std::move(gross);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The stone sets: folders beside the program whose names begin with SET, each holding the ten
-// bitmaps Steine1.bmp to Steine10.bmp. The main window owns the list of sets (SetListe), the
+// bitmaps Steine1.bmp to Steine10.bmp, and optionally beside each a larger picture of the same
+// stone, Steine1@4x.bmp to Steine10@4x.bmp, for boards larger than 32 pixels a cell. The main window owns the list of sets (SetListe), the
 // index of the current set (SetNr) and the stone images (Steinbilder) and passes them in.
 
 #include "Bildbudget.h"
@@ -14,7 +15,12 @@
 
 // The stone images by cell code: [1] to [5] the five colours, [6] to [10] their highlighted
 // look; [0] is not used. A null image is a stone file that was missing.
-using TSteinbilder = std::array<QImage, 11>;
+struct TSteinbilder : std::array<QImage, 11> {
+    // The larger pictures by the same codes (the shipped sets draw them at 128 × 128), each a whole
+    // cell at any size; a null image where the set has none, which the board view then replaces
+    // by its stone image scaled smoothly.
+    std::array<QImage, 11> Gross;
+};
 
 // The progress positions that loading a set reports, one per image.
 constexpr int Steine_Fortschritt_Erste = 37;
@@ -34,11 +40,13 @@ QStringList Sets_Finden(const QString& Programmordner);
 int SetNr_Schalten(int SetNr, int Setanzahl, int Tag);
 
 // Loads Steine1 to Steine10 of the set SetListe[SetNr] into Steinbilder[1..10], or by their bare
-// names from the working folder when SetListe is empty. After each image it reports the progress
+// names from the working folder when SetListe is empty, and Steine1@4x to Steine10@4x beside them
+// into Steinbilder.Gross (a larger picture counts only beside its stone file). After each image it reports the progress
 // position 36 + n. A SetNr outside a non-empty list (the settings may name a set folder that has
 // since been removed) selects set 0 and is set to 0.
 // The images are counted in the budget, which gets back each image they replace.
 // An unreadable file raises TFehler("Bitmap ist ungültig" and its path): the images loaded before
-// it in this call stay, the later ones keep what they held.
+// it in this call stay, the later ones keep what they held; a stone and its larger picture change
+// together.
 void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr, TBildbudget& Budget,
                   const TFortschritt& Fortschritt = {});

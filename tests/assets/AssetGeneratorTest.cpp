@@ -146,6 +146,30 @@ TEST_F(GeneratedFolder, StoneSetsHoldTenDistinctStones)
     }
 }
 
+// The larger picture is the same drawing: shrunk to 32 × 32 it differs from the stone file only by
+// the rounding of edges, while another stone differs everywhere it is drawn.
+TEST_F(GeneratedFolder, EveryStoneHasTheSameDrawingAt128Pixels)
+{
+    const auto meanDistance = [](const QImage& a, const QImage& b) {
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                sum += colourDistance(a.pixel(x, y), b.pixel(x, y));
+        return sum / (a.width() * a.height());
+    };
+    for (const QString& set : stoneSets()) {
+        for (int number = 1; number <= 10; ++number) {
+            SCOPED_TRACE((set + QString(" stone %1").arg(number)).toStdString());
+            const QImage large = bitmap(QString("%1/Steine%2@4x.bmp").arg(set).arg(number));
+            ASSERT_EQ(large.size(), QSize(128, 128));
+            const QImage shrunk = large.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage other = stone(set, number % 10 + 1);
+            EXPECT_LT(meanDistance(shrunk, stone(set, number)), 12);
+            EXPECT_GT(meanDistance(shrunk, other), 3 * meanDistance(shrunk, stone(set, number)));
+        }
+    }
+}
+
 TEST_F(GeneratedFolder, ShapeSetTellsColoursApartByBrightness)
 {
     std::vector<double> brightness;

@@ -308,6 +308,29 @@ TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
     EXPECT_EQ(f.SetNr(), 1); // two sets: left from 0 wraps round to the last
 }
 
+// The paint box shows the board image as it is at the normal size, and at a larger size each
+// stone drawn smoothly from the shipped set's 128 × 128 picture.
+TEST_F(MorvanekTest, StretchedBoardShowsTheLargerStonesOfTheShippedSet)
+{
+    TFMorvanek& f = Normal_Starten();
+    ASSERT_EQ(f.PB->size(), QSize(736, 480));
+    EXPECT_EQ(f.PB->grab().toImage().convertToFormat(QImage::Format_RGB32), f.Ansicht().Spielfeldbild());
+
+    const QSize gross(1766, 953);
+    f.resize(gross.width() + 154 + 2 * Randbreite, gross.height() + 127 + 2 * Randbreite);
+    ASSERT_EQ(f.PB->size(), gross);
+    const QImage bild = f.PB->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const TZelle z : {TZelle{0, 0}, TZelle{11, 7}, TZelle{22, 14}}) {
+        const int code = f.Regeln().Code(z.Spalte, z.Zeile);
+        ASSERT_TRUE(Ist_Stein(std::uint8_t(code)));
+        const QRect r = Zellrechteck(z.Spalte, z.Zeile, gross);
+        const QImage stein = Bild_Laden(Pfad("SET1_Kugeln") + "/Steine" + QString::number(code) + "@4x");
+        ASSERT_EQ(stein.size(), QSize(128, 128));
+        EXPECT_EQ(bild.copy(r), stein.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+            << z.Spalte << "," << z.Zeile;
+    }
+}
+
 TEST_F(MorvanekTest, UnreadableStoneKeepsTheColoursLoadedBeforeItInTheSidePanel)
 {
     TFMorvanek& f = Normal_Starten();

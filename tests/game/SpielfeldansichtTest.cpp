@@ -1,5 +1,5 @@
 // The board view: the pixels of a drawn cell, the full redraw after a change of stone set, the
-// stretched picture, the mapping of points to cells and the pointer shape.
+// board at the normal and at larger sizes, the mapping of points to cells and the pointer shape.
 #include "Spielfeldansicht.h"
 
 #include <QPainter>
@@ -72,32 +72,130 @@ TEST(Spielfeldansicht, DrawsACellFromTheTopLeftOfItsStoneImage)
     EXPECT_EQ(ansicht.Spielfeldbild(), erwartet);
 }
 
-TEST(Spielfeldansicht, StretchesTheWholeBoardWithoutSmoothing)
+TEST(Spielfeldansicht, ShowsTheBoardImageOneToOneAtTheNormalSize)
 {
     TSteinbilder Steinbilder;
-    for (int code = 1; code <= 10; ++code)
+    for (int code = 1; code <= 10; ++code) {
         Steinbilder[code] = Muster(32, 32, code);
+        Steinbilder.Gross[code] = Muster(128, 128, 11 - code); // never used at this size
+    }
     TSpielfeldansicht ansicht(Steinbilder);
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z)
             ansicht.Stein_Zeichnen(s, z, std::uint8_t((s + z) % 11 + 1));
-    const QImage& bild = ansicht.Spielfeldbild();
 
-    for (const QSize ziel : {QSize(736, 480), QSize(1472, 960)}) {
-        QImage ausgabe(ziel, QImage::Format_RGB32);
-        ausgabe.fill(Qt::white);
-        QPainter maler(&ausgabe);
-        maler.setRenderHint(QPainter::SmoothPixmapTransform, true); // as a caller may have left it
-        ansicht.Zeichnen(maler, ziel);
-        EXPECT_TRUE(maler.testRenderHint(QPainter::SmoothPixmapTransform)) << "the hint is restored";
-        maler.end();
-        const int faktor = ziel.width() / Spielfeldbreite;
-        int abweichungen = 0;
-        for (int y = 0; y < ziel.height(); ++y)
-            for (int x = 0; x < ziel.width(); ++x)
-                abweichungen += ausgabe.pixel(x, y) != bild.pixel(x / faktor, y / faktor);
-        EXPECT_EQ(abweichungen, 0) << "at " << ziel.width() << " × " << ziel.height();
+    const QSize ziel(736, 480);
+    QImage ausgabe(ziel, QImage::Format_RGB32);
+    ausgabe.fill(Qt::white);
+    QPainter maler(&ausgabe);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform, true); // as a caller may have left it
+    ansicht.Zeichnen(maler, ziel);
+    EXPECT_TRUE(maler.testRenderHint(QPainter::SmoothPixmapTransform)) << "the hint is restored";
+    maler.end();
+    EXPECT_EQ(ausgabe, ansicht.Spielfeldbild());
+}
+
+// The place of each cell on a stretched board: the cell of the board image stretched without
+// smoothing, as the board was shown before its stones were drawn at the final size.
+TEST(Spielfeldansicht, CellsLieWhereTheStretchedBoardImagePutsThem)
+{
+    TSteinbilder Steinbilder;
+    TSpielfeldansicht ansicht(Steinbilder);
+    for (const QSize flaeche : {QSize(1766, 953), QSize(1000, 700), QSize(3657, 1973), QSize(740, 481), QSize(3686, 2033)}) {
+        QImage gestreckt(flaeche, QImage::Format_RGB32);
+        QImage zellen(Spielfeldbreite, Spielfeldhoehe, QImage::Format_RGB32);
+        for (int s = 0; s < Spaltenanzahl; ++s)
+            for (int z = 0; z < Zeilenanzahl; ++z)
+                QPainter(&zellen).fillRect(s * 32, z * 32, 32, 32, QColor(qRgb(s * 10, z * 10, 7)));
+        QPainter(&gestreckt).drawImage(QRect(QPoint(0, 0), flaeche), zellen);
+        int falsch = 0;
+        for (int s = 0; s < Spaltenanzahl; ++s)
+            for (int z = 0; z < Zeilenanzahl; ++z) {
+                const QRect r = Zellrechteck(s, z, flaeche);
+                for (int y = r.top() - 1; y <= r.bottom() + 1; ++y)
+                    for (int x = r.left() - 1; x <= r.right() + 1; ++x)
+                        if (gestreckt.rect().contains(x, y))
+                            falsch += r.contains(x, y) != (gestreckt.pixel(x, y) == qRgb(s * 10, z * 10, 7));
+            }
+        EXPECT_EQ(falsch, 0) << flaeche.width() << " × " << flaeche.height();
+        EXPECT_EQ(Zellrechteck(22, 14, flaeche).bottomRight(), QPoint(flaeche.width() - 1, flaeche.height() - 1));
     }
+}
+
+// Beyond the normal size each cell shows its stone scaled smoothly to the cell's own size: the
+// larger picture where there is one, else the 32 × 32 cell of the board image. Never the blocky
+// blow-up of the 32 × 32 stone.
+TEST(Spielfeldansicht, LargerBoardsShowEachStoneScaledSmoothlyToItsCell)
+{
+    TSteinbilder Steinbilder;
+    for (int code = 1; code <= 10; ++code)
+        Steinbilder[code] = Muster(32, 32, code);
+    for (int code : {1, 2, 6})
+        Steinbilder.Gross[code] = Muster(128, 128, code);
+    Steinbilder[5] = Muster(20, 12, 5); // smaller than a cell, without a larger picture
+    TSpielfeldansicht ansicht(Steinbilder);
+    ansicht.Hintergrund_Setzen(Hintergrundfarbe);
+    const std::uint8_t codes[] = {1, 2, 6, 3, 5, Leer};
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z)
+            ansicht.Stein_Zeichnen(s, z, codes[(s + z) % std::size(codes)]);
+
+    const auto Erwartet = [&](std::uint8_t code, QSize groesse) {
+        const QImage& quelle = code == Leer || Steinbilder.Gross[code].isNull() ? Zelle(ansicht.Spielfeldbild(), 0, 0)
+                                                                                : Steinbilder.Gross[code];
+        return quelle.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    for (const QSize ziel : {QSize(1766, 953), QSize(3657, 1973), QSize(1472, 960)}) {
+        QImage ausgabe(ziel, QImage::Format_RGB32);
+        QPainter maler(&ausgabe);
+        ansicht.Zeichnen(maler, ziel);
+        maler.end();
+        for (int s = 0; s < 6; ++s) {
+            const std::uint8_t code = codes[s % std::size(codes)];
+            ansicht.Stein_Zeichnen(0, 0, code); // the cell whose 32 × 32 picture is expected
+            const QRect r = Zellrechteck(s, 0, ziel);
+            const QImage gezeigt = ausgabe.copy(r);
+            SCOPED_TRACE(testing::Message() << "code " << int(code) << " at " << ziel.width() << " × " << ziel.height());
+            EXPECT_EQ(gezeigt, Erwartet(code, r.size()));
+            if (code != Leer)
+                EXPECT_NE(gezeigt, Zelle(ansicht.Spielfeldbild(), 0, 0).scaled(r.size()))
+                    << "not the blow-up without smoothing";
+        }
+        ansicht.Stein_Zeichnen(0, 0, codes[0]);
+    }
+
+    // A set loaded in place is drawn with its new pictures at the same size.
+    Steinbilder.Gross[1] = Muster(128, 128, 9);
+    const QSize ziel(1766, 953);
+    QImage ausgabe(ziel, QImage::Format_RGB32);
+    QPainter maler(&ausgabe);
+    ansicht.Zeichnen(maler, ziel);
+    maler.end();
+    const QRect r = Zellrechteck(0, 0, ziel);
+    EXPECT_EQ(ausgabe.copy(r), Steinbilder.Gross[1].scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// A repaint of part of the paint box draws the cells that meet it and leaves the rest alone.
+TEST(Spielfeldansicht, DrawsOnlyTheCellsThatMeetTheRepaintedPart)
+{
+    TSteinbilder Steinbilder;
+    Steinbilder[1] = Flach(qRgb(200, 0, 0));
+    TSpielfeldansicht ansicht(Steinbilder);
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z)
+            ansicht.Stein_Zeichnen(s, z, 1);
+    const QSize ziel(1766, 953);
+    const QRect teil = Zellrechteck(4, 3, ziel).adjusted(5, 5, -5, -5);
+    QImage ausgabe(ziel, QImage::Format_RGB32);
+    ausgabe.fill(Qt::white);
+    QPainter maler(&ausgabe);
+    ansicht.Zeichnen(maler, ziel, teil);
+    maler.end();
+    int rot = 0;
+    for (int y = 0; y < ziel.height(); ++y)
+        for (int x = 0; x < ziel.width(); ++x)
+            rot += ausgabe.pixel(x, y) == qRgb(200, 0, 0);
+    EXPECT_EQ(rot, Zellrechteck(4, 3, ziel).width() * Zellrechteck(4, 3, ziel).height());
 }
 
 TEST(Spielfeldansicht, MapsPointsToCellsWithTheRoundedCellSize)

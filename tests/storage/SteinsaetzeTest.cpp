@@ -1,6 +1,6 @@
 // The stone sets: which folders count as sets and in what order, which set SetNr selects, loading
-// the ten images with their progress positions, missing and broken stone files, and stepping
-// through the sets with the arrow buttons.
+// the ten images and their larger pictures with their progress positions, missing and broken stone
+// files, and stepping through the sets with the arrow buttons.
 #include "Steinsaetze.h"
 #include "Fehler.h"
 
@@ -206,6 +206,57 @@ TEST_F(Steinsaetze, TheStoneImagesHeldStayWithinTheBudget)
         EXPECT_EQ(fehler.Text(), QString::fromUtf8("Bitmap ist ungültig\n") + Ordnerpfad("SET_a") + "/Steine10.bmp");
     }
     EXPECT_EQ(Herkunft(Steinbilder), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, -1}));
+}
+
+// Steine<n>@4x.bmp beside a stone file is its larger picture, read whatever its size; a set without
+// them (as every set made before them) loads as always, with no larger pictures.
+TEST_F(Steinsaetze, LoadsTheLargerPictureBesideEachStoneFile)
+{
+    Set_Anlegen("SET_alt", 1);
+    Set_Anlegen("SET_neu", 2, 1, 8);
+    const auto Gross_Anlegen = [this](int n, int groesse) {
+        QImage stein(groesse, groesse, QImage::Format_RGB32);
+        stein.fill(Steinfarbe(3, n));
+        ASSERT_TRUE(stein.save(QDir(Ordnerpfad("SET_neu")).filePath(QString("Steine%1@4x.bmp").arg(n)), "BMP"));
+    };
+    for (int n = 1; n <= 6; ++n)
+        Gross_Anlegen(n, n == 2 ? 64 : 128);
+    Gross_Anlegen(9, 128); // beside no stone file
+    const QStringList SetListe = Sets_Finden(Programmordner.path());
+    ASSERT_EQ(Namen(SetListe), QStringList({"SET_alt", "SET_neu"}));
+
+    const auto Grosse = [this] {
+        std::vector<QSize> groessen;
+        for (int n = 1; n <= 10; ++n) {
+            const QImage& bild = Steinbilder.Gross[n];
+            EXPECT_TRUE(bild.isNull() || bild.pixel(0, 0) == Steinfarbe(3, n)) << "picture " << n;
+            groessen.push_back(bild.size());
+        }
+        return groessen;
+    };
+    const QSize keins(0, 0);
+    int SetNr = 1;
+    Steine_Laden(Steinbilder, SetListe, SetNr, Budget);
+    EXPECT_EQ(Herkunft(Steinbilder), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2, -1, -1}));
+    EXPECT_EQ(Grosse(), (std::vector<QSize>{{128, 128}, {64, 64}, {128, 128}, {128, 128}, {128, 128}, {128, 128},
+                                            keins, keins, keins, keins}));
+    EXPECT_EQ(Steinbilder.Gross[1].format(), QImage::Format_RGB32);
+
+    SetNr = 0; // the old set drops the larger pictures of the one before
+    Steine_Laden(Steinbilder, SetListe, SetNr, Budget);
+    EXPECT_EQ(Herkunft(Steinbilder), Alle(1));
+    EXPECT_EQ(Grosse(), std::vector<QSize>(10, keins));
+
+    // A broken larger picture is a broken stone file: stone 3 keeps the old set's images.
+    QFile kaputt(QDir(Ordnerpfad("SET_neu")).filePath("Steine3@4x.bmp"));
+    ASSERT_TRUE(kaputt.open(QIODevice::ReadWrite));
+    kaputt.resize(kaputt.size() - 100);
+    kaputt.close();
+    SetNr = 1;
+    EXPECT_THROW(Steine_Laden(Steinbilder, SetListe, SetNr, Budget), TFehler);
+    EXPECT_EQ(Herkunft(Steinbilder), (std::vector<int>{2, 2, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(Steinbilder.Gross[2].size(), QSize(64, 64));
+    EXPECT_TRUE(Steinbilder.Gross[3].isNull());
 }
 
 TEST(SetNrSchalten, StepsAndWrapsRoundByTheButtonsTag)
