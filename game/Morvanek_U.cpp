@@ -85,9 +85,10 @@ int Titel_Links(int Fensterbreite)
 
 // ---- Creation ----
 
-TFMorvanek::TFMorvanek(const QString& programmordner, QWidget* parent)
+TFMorvanek::TFMorvanek(const QString& programmordner, const QString& datenordner, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Programmordner(programmordner),
-      Spielfeldansicht(Steinbilder), Punkte(programmordner), Sets(Sets_Finden(programmordner))
+      Datenordner(datenordner.isEmpty() ? programmordner : datenordner), Spielfeldansicht(Steinbilder),
+      Punkte(Datenordner), Sets(Sets_Finden(programmordner))
 {
     setWindowTitle(QStringLiteral("Tavelin"));
     setContentsMargins(Randbreite, Randbreite, Randbreite, Randbreite);
@@ -117,7 +118,7 @@ TFMorvanek::~TFMorvanek()
     qApp->removeEventFilter(this);
     // An error cannot leave a destructor: it is shown here, and the program still ends.
     try {
-        ::Einstellungen_Speichern(Programmordner, B_Maximize->Down(), x(), y(), Set);
+        ::Einstellungen_Speichern(Datenordner, B_Maximize->Down(), x(), y(), Set);
     } catch (const TFehler& fehler) {
         TAnwendung::Fehler_Zeigen(fehler);
     }
@@ -350,7 +351,7 @@ void TFMorvanek::paintEvent(QPaintEvent*)
 
 void TFMorvanek::Einstellungen_Lesen()
 {
-    const TEinstellungen e = ::Einstellungen_Lesen(Programmordner);
+    const TEinstellungen e = ::Einstellungen_Lesen(Datenordner);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Farbe_Zu_QColor(e.BackgroundColor));
     setPalette(palette);

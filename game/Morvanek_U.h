@@ -46,8 +46,10 @@ class TFMorvanek : public QWidget, public TSpielbeobachter {
 
 public:
     // FormCreate: the components, the high-score list, the stone-set list with SetNr 0, the board
-    // image, the client size 890 × 607 and the seed of the random generator.
-    explicit TFMorvanek(const QString& Programmordner, QWidget* parent = nullptr);
+    // image, the client size 890 × 607 and the seed of the random generator. The skin and the
+    // stone sets come from the program's folder, the high scores and settings from the data
+    // folder (see Datenordner.h); without one they lie beside the program.
+    explicit TFMorvanek(const QString& Programmordner, const QString& Datenordner = {}, QWidget* parent = nullptr);
     // FormDestroy: writes the settings and leaves the screen.
     ~TFMorvanek() override;
 
@@ -193,6 +195,8 @@ private:
                                 const TFortschritt& Fortschritt);
 
     QString Programmordner;
+    // Where morvanek.dat and tavelin.ini lie.
+    QString Datenordner;
     // Every skin and stone image the window holds is counted here.
     TBildbudget Bildbudget;
     TSteinbilder Steinbilder;

@@ -1,5 +1,6 @@
 #include "Programm.h"
 
+#include "Datenordner.h"
 #include "Dialogplatz.h"
 #include "Fehler.h"
 #include "HiScore_U.h"
@@ -13,8 +14,12 @@
 #include "Splash_U.h"
 
 #include <QAction>
+#include <QApplication>
 
-TProgramm::TProgramm(const QString& Programmordner) : Ordner(Programmordner) {}
+TProgramm::TProgramm(const QString& Programmordner)
+    : Ordner(Programmordner), Daten(Datenordner(Programmordner))
+{
+}
 
 TProgramm::~TProgramm() = default;
 
@@ -33,7 +38,7 @@ void TProgramm::Starten()
 
 void TProgramm::Laden()
 {
-    FMorvanek = std::make_unique<TFMorvanek>(Ordner);
+    FMorvanek = std::make_unique<TFMorvanek>(Ordner, Daten);
     FName = std::make_unique<TFName>();
     FHiScore = std::make_unique<TFHiScore>(FMorvanek->Bestenliste());
     FProgInfo = std::make_unique<TFProgInfo>();
@@ -47,6 +52,21 @@ void TProgramm::Laden()
     // Painted before the splash goes, so that no empty window shows in between.
     Zeigen_Und_Malen(*FMorvanek);
     FSplash->Verbergen();
+}
+
+void TProgramm::Nach_Vorne()
+{
+    // Before the main window exists (still loading) the splash screen is in front anyway.
+    if (!FMorvanek)
+        return;
+    FMorvanek->setWindowState(FMorvanek->windowState() & ~Qt::WindowMinimized);
+    FMorvanek->show();
+    FMorvanek->raise();
+    QWidget* vorne = QApplication::activeModalWidget();
+    if (vorne == nullptr)
+        vorne = FMorvanek.get();
+    vorne->raise();
+    vorne->activateWindow();
 }
 
 void TProgramm::Zeigen(QDialog& dialog)

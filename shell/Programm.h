@@ -18,13 +18,18 @@ class TFSplash;
 
 class TProgramm {
 public:
-    // The program folder holds the skin, the stone sets and the two data files.
+    // The program folder holds the skin and the stone sets; the two data files lie beside them
+    // when the player may write there, else in the player's data folder (decided here, once).
     explicit TProgramm(const QString& Programmordner);
     ~TProgramm();
 
     // Steps 2 to 10 of the start. An error raised here is the caller's: it ends the program. The
     // splash screen is hidden by then, so that the caller's error box is seen.
     void Starten();
+
+    // A second start asked for the game: the main window comes back from the task bar, to the
+    // top and gets the keyboard; an open dialog stays in front of it.
+    void Nach_Vorne();
 
     // Destroyed in reverse order: the dialogs before the main window, whose high-score list the
     // table works on.
@@ -44,4 +49,5 @@ private:
     void Brett_Fokussieren();
 
     QString Ordner;
+    QString Daten;
 };

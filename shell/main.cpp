@@ -6,10 +6,14 @@
 #include "Einzelinstanz.h"
 #include "Programm.h"
 #include "Schriften.h"
+#include "Weckruf.h"
 
 #include <QIcon>
 
 namespace {
+
+// How long a second start waits for the running game's answer, in milliseconds.
+constexpr int Frist_Des_Weckrufs = 2000;
 
 QStringList Argumente(int argc, char** argv)
 {
@@ -26,10 +30,17 @@ int main(int argc, char** argv)
     if (const auto ende = Befehlszeile_Vorab(Argumente(argc, argv)))
         return *ende;
 
-    // A second start from the same folder ends at once, without a window or a message.
-    const TEinzelinstanz instanz(Ordner_Des_Programms());
-    if (instanz.Andere_Instanz())
+    // A second start from the same folder brings the running game to the front and ends, without
+    // a window or a message of its own, also when the running game does not answer.
+    const QString programmordner = Ordner_Des_Programms();
+    const QString sperren = Sperrordner();
+    const QString weckruf = Weckruf_Adresse(programmordner, sperren);
+    const TEinzelinstanz instanz(programmordner, sperren);
+    if (instanz.Andere_Instanz()) {
+        const QCoreApplication ruf(argc, argv);
+        Wecken(weckruf, Frist_Des_Weckrufs);
         return 0;
+    }
 
     TAnwendung anwendung(argc, argv);
     if (const auto ende = Befehlszeile_Pruefen(QCoreApplication::arguments()))
@@ -40,6 +51,8 @@ int main(int argc, char** argv)
     Schriften_Einrichten();
 
     TProgramm programm(QCoreApplication::applicationDirPath());
+    const TWeckruf wecker(weckruf);
+    QObject::connect(&wecker, &TWeckruf::Geweckt, [&programm] { programm.Nach_Vorne(); });
     try {
         programm.Starten();
     } catch (const TFehler& fehler) {

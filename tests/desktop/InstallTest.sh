@@ -4,12 +4,14 @@
 # leads to the program and bin/tavelin-loesen solves a board; the desktop entry and the
 # software-centre metadata are valid and name each other; the icons have their sizes; the manual
 # page and the licence are there; the install manifest lists exactly what was installed; the
-# program answers --help and --version.
+# program answers --help and --version; and a player who cannot write the program's folder plays a
+# game to its end and quits: the high score and the settings land in the player's data folder.
 #   InstallTest.sh BUILD_DIR
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The program's folder is made read-only below; writable again, so that it can be removed.
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A prefix relative to the folder the install runs in must still give full paths.
@@ -81,4 +83,60 @@ status=0
 QT_QPA_PLATFORM=offscreen "$prefix/bin/tavelin" --unbekannt 2>"$work/stderr" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ends with $status, not 2"
 grep -q "unbekannt" "$work/stderr" || fail "an unknown option is not named: $(cat "$work/stderr")"
+
+# A system-wide install: the player may not write the program's folder. As root, whom access()
+# lets write anyway, the game runs as nobody.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  chmod -R a-w "$folder"
+  home=$work/home && mkdir -m 700 "$home" "$home/runtime"
+  as_player=()
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 755 "$work"
+    chown -R nobody:nogroup "$home"
+    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  exec 3>&-
+  trap 'kill $xvfb 2>/dev/null; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=:$(cat "$work/display")
+  HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/runtime XDG_CONFIG_HOME=$home/config \
+    XDG_CACHE_HOME=$home/cache LSAN_OPTIONS=detect_leaks=0 "${as_player[@]}" "$prefix/bin/tavelin" &
+  game=$!
+  window=
+  for _ in $(seq 200); do window=$(xdotool search --onlyvisible --name '^Tavelin$' 2>/dev/null | head -1) && [ -n "$window" ] && break; sleep 0.1; done
+  [ -n "$window" ] || fail "the installed game shows no window"
+  [ -d "$home/data/tavelin" ] || fail "no data folder $home/data/tavelin made at start"
+  # One colour only, so that the first group is the whole board; removing it ends the game.
+  xdotool windowfocus --sync "$window" type plomb1
+  xdotool key ctrl+n
+  sleep 0.5
+  board=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  read -r width height <<<"$board"
+  xdotool mousemove $((width / 2 + 77)) $((height / 2 + 40)) click 1 sleep 0.5 click 1
+  name=
+  for _ in $(seq 100); do name=$(xdotool search --onlyvisible --name '^Name$' 2>/dev/null | head -1) && [ -n "$name" ] && break; sleep 0.1; done
+  [ -n "$name" ] || fail "the game did not end with the name entry"
+  xdotool windowfocus --sync "$name" key --clearmodifiers ctrl+a type Testa
+  xdotool key Return
+  table=
+  for _ in $(seq 100); do table=$(xdotool search --onlyvisible --name '^HighScore - Table$' 2>/dev/null | head -1) && [ -n "$table" ] && break; sleep 0.1; done
+  [ -n "$table" ] || fail "no high-score table after the name (an error box instead?)"
+  xdotool windowfocus --sync "$table" key Escape
+  sleep 0.5
+  # The close symbol of the title strip, 14 pixels from the window's right edge.
+  xdotool mousemove $((width - 14 + 6)) $((1 + 2 + 6)) click 1
+  for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+  kill -0 $game 2>/dev/null && fail "the game did not end"
+  wait $game || fail "the game ended with status $?"
+  [ "$(head -c 8 "$home/data/tavelin/morvanek.dat")" = MORVANEK ] || fail "no high score in $home/data/tavelin"
+  [ "$(stat -c %s "$home/data/tavelin/morvanek.dat")" -eq 39 ] || fail "not one record in morvanek.dat"
+  grep -q '^SetNr=' "$home/data/tavelin/tavelin.ini" || fail "no settings in $home/data/tavelin"
+  extra=$(cd "$folder" && ls -A | grep -v -x -e tavelin -e Layout -e 'SET.*' || true)
+  [ -z "$extra" ] || fail "the game wrote into its folder: $extra"
+else
+  echo "Xvfb or xdotool missing: the read-only install is not played"
+fi
 echo "installed and checked under a fresh prefix"

@@ -3,7 +3,8 @@
 // first time it opens too, when the frame's size is known only once the dialog is on the screen;
 // the size switch gives back the window's place, also without a window manager; keys right after
 // the start leave the window alone; the splash screen is on the screen with its bar advancing
-// while the program loads, and an error box at start lies above everything.
+// while the program loads, an error box at start lies above everything, and a second start brings
+// the minimised game back.
 
 #include "XProgramm.h"
 
@@ -178,6 +179,39 @@ TEST_F(FensterverwaltungTest, ErrorBoxAtStartLiesAboveEverythingAndEndsTheProgra
     Werkzeug("xdotool", {"key", "Return"});
     ASSERT_TRUE(spiel.Prozess.waitForFinished(10000));
     EXPECT_EQ(spiel.Prozess.exitCode(), 1);
+}
+
+// Minimised and behind another window, the game comes back when it is started a second time:
+// restored, on top and active; the second start ends normally, with no window of its own.
+TEST_F(FensterverwaltungTest, SecondStartBringsTheMinimisedGameToTheFront)
+{
+    Verwaltung_Starten();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    TKindprozess spiel(Programm(), {}, Umgebung_X);
+    const QString haupt = Hauptfenster();
+    ASSERT_FALSE(haupt.isEmpty());
+    const auto aktiv = [&] {
+        return QString::fromUtf8(Werkzeug("xprop", {"-root", "_NET_ACTIVE_WINDOW"})).section('#', 1).trimmed()
+                   .toULongLong(nullptr, 16) == haupt.toULongLong();
+    };
+    ASSERT_TRUE(Warten_Bis(aktiv, 5000)) << "the game was not active at start";
+
+    // The minimise symbol in the title strip, 44 pixels from the right edge.
+    const QRect r = Innen(haupt);
+    Klicken(QPoint(r.right() + 1 - 44 + 6, r.top() + 1 + 2 + 6));
+    ASSERT_TRUE(Warten_Bis([&] { return Fenster("^Tavelin$").isEmpty(); }, 5000)) << "not minimised";
+    ASSERT_FALSE(aktiv());
+
+    TKindprozess zweite(Programm(), {}, Umgebung_X);
+    ASSERT_TRUE(zweite.Prozess.waitForFinished(10000));
+    EXPECT_EQ(zweite.Prozess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zweite.Prozess.exitCode(), 0);
+    EXPECT_TRUE(Warten_Bis([&] { return Fenster("^Tavelin$") == QStringList{haupt}; }, 5000))
+        << "the game is not on the screen again";
+    EXPECT_TRUE(Warten_Bis(aktiv, 5000)) << "the game is not the active window";
+    EXPECT_EQ(Innen(haupt), QRect(100, 50, 892, 609));
+    EXPECT_EQ(spiel.Prozess.state(), QProcess::Running);
 }
 
 // The rightmost column of the splash screen's bottom rows that holds the bar's blue, -1 for none.
