@@ -324,7 +324,7 @@ TEST_F(MorvanekTest, StretchedBoardShowsTheLargerStonesOfTheShippedSet)
         const int code = f.Regeln().Code(z.Spalte, z.Zeile);
         ASSERT_TRUE(Ist_Stein(std::uint8_t(code)));
         const QRect r = Zellrechteck(z.Spalte, z.Zeile, gross);
-        const QImage stein = Bild_Laden(Pfad("SET1_Kugeln") + "/Steine" + QString::number(code) + "@4x");
+        const QImage stein = Laden(Pfad("SET1_Kugeln") + "/Steine" + QString::number(code) + "@4x");
         ASSERT_EQ(stein.size(), QSize(128, 128));
         EXPECT_EQ(bild.copy(r), stein.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
             << z.Spalte << "," << z.Zeile;
