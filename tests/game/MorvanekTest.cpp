@@ -422,6 +422,10 @@ TEST_F(MorvanekTest, TheStoneSetArrowsSayWhatTheyDoAndNameTheNewSet)
     Knopf_Klicken(f.BRight, {5, 5});
     EXPECT_TRUE(f.L_Steinsatz->isVisible());
     EXPECT_EQ(f.L_Steinsatz->Caption(), "SET2_Edelsteine");
+    // The focus is back on the board: Space plays there and does not click the arrow again.
+    EXPECT_TRUE(f.PB->hasFocus());
+    QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(f.SetNr(), 1);
     Knopf_Klicken(f.BLeft, {5, 5});
     EXPECT_EQ(f.L_Steinsatz->Caption(), "SET1_Kugeln");
     // It lies in the side panel between the sum and the colour counts.
