@@ -239,14 +239,21 @@ void TSpielregeln::Stand_Wechseln(const TSpielstand& stand)
     Stand = stand;
 }
 
+// Puts the newest state of one history on the board and saves the board's state, without its
+// highlight, in the other.
+void TSpielregeln::Stufe_Wechseln(TStufen& Quelle, TStufen& Ziel)
+{
+    Auswahl_Aufheben();
+    Ziel.Stufe_Speichern(Stand);
+    Stand_Wechseln(Quelle.Neueste());
+    Quelle.Neueste_Entfernen();
+}
+
 bool TSpielregeln::Zug_Zuruecknehmen()
 {
     if (Verlauf.Anzahl() == 0)
         return false;
-    Auswahl_Aufheben();
-    Vorwaerts.Stufe_Speichern(Stand);
-    Stand_Wechseln(Verlauf.Neueste());
-    Verlauf.Neueste_Entfernen();
+    Stufe_Wechseln(Verlauf, Vorwaerts);
     Auswahl_Aufheben();
     if (Verlauf.Anzahl() == 0)
         Beobachter->Rueck_Freigeben(false);
@@ -258,10 +265,7 @@ bool TSpielregeln::Zug_Wiederherstellen()
 {
     if (Vorwaerts.Anzahl() == 0)
         return false;
-    Auswahl_Aufheben();
-    Verlauf.Stufe_Speichern(Stand);
-    Stand_Wechseln(Vorwaerts.Neueste());
-    Vorwaerts.Neueste_Entfernen();
+    Stufe_Wechseln(Vorwaerts, Verlauf);
     Beobachter->Rueck_Freigeben(true);
     if (Vorwaerts.Anzahl() == 0)
         Beobachter->Wieder_Freigeben(false);

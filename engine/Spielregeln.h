@@ -84,6 +84,7 @@ private:
     // Replaces the state by another, reporting the cells that differ.
     void Stand_Wechseln(const TSpielstand& stand);
     void Wiederholbare_Vergessen();
+    void Stufe_Wechseln(TStufen& Quelle, TStufen& Ziel);
     void Spalte_Nachruecken(int Spalte, int Zeile);
     void Spalten_Schliessen();
     void Links_Schliessen(int L);
