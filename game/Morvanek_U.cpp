@@ -112,10 +112,10 @@ TFMorvanek::TFMorvanek(const QString& programmordner, QWidget* parent)
     connect(PB, &TSpielbrett::MouseMove, this, &TFMorvanek::PBMouseMove);
     connect(PB, &TSpielbrett::Zelle_Gewaehlt, this, &TFMorvanek::Zelle_Klicken);
     connect(PB, &TSpielbrett::Abgebrochen, this, &TFMorvanek::Auswahl_Abbrechen);
-    // A side-panel button takes the focus when clicked; it goes back to the board after the
-    // command, so that Space and Enter play on the board instead of clicking that button again.
-    for (TVeskButton* knopf : PLinks->findChildren<TVeskButton*>())
-        connect(knopf, &TVeskButton::Click, PB, [this] { PB->setFocus(Qt::OtherFocusReason); });
+    // A stone-set arrow takes the focus when clicked; it goes back to the board after the
+    // change, so that Space and Enter play on the board instead of clicking the arrow again.
+    for (TVeskButton* pfeil : {BLeft, BRight})
+        connect(pfeil, &TVeskButton::Click, PB, [this] { PB->setFocus(Qt::OtherFocusReason); });
     // Otherwise the first button of the focus order, the minimise symbol, would take it at start.
     PB->setFocus();
     Menue_Anlegen();
