@@ -16,4 +16,6 @@ public:
     virtual void Anzeige_Nullen() {}
     // The undo command becomes usable or not.
     virtual void Rueck_Freigeben(bool /*Freigegeben*/) {}
+    // The redo command becomes usable or not.
+    virtual void Wieder_Freigeben(bool /*Freigegeben*/) {}
 };

@@ -24,6 +24,7 @@ void TSpielregeln::Setzen(int Spalte, int Zeile, std::uint8_t Code)
 void TSpielregeln::Spiel_Zuruecksetzen()
 {
     Verlauf.Leeren();
+    Wiederholbare_Vergessen();
     for (auto& spalte : Stand.Feld)
         spalte.fill(Leer);
     Stand.Anzahl.fill(0);
@@ -38,12 +39,31 @@ void TSpielregeln::Spiel_Zuruecksetzen()
 void TSpielregeln::Spielfeld_Fuellen()
 {
     Ausgeteilt = {Zufall.Zustand_Lesen(), Farben};
+    Fuellen(Zufall, Farben);
+}
+
+void TSpielregeln::Spielfeld_Fuellen(const TAusgabe& ausgabe)
+{
+    Ausgeteilt = ausgabe;
+    TZufall generator;
+    generator.Setzen(ausgabe.Startwert);
+    Fuellen(generator, ausgabe.Farbanzahl);
+}
+
+void TSpielregeln::Fuellen(TZufall& generator, std::uint8_t farbanzahl)
+{
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z) {
-            const auto farbe = std::uint8_t(Zufall.Ziehen(Farben) + 1);
+            const auto farbe = std::uint8_t(generator.Ziehen(farbanzahl) + 1);
             ++Stand.Anzahl[farbe - 1];
             Setzen(s, z, farbe);
         }
+}
+
+void TSpielregeln::Wiederholbare_Vergessen()
+{
+    Vorwaerts.Leeren();
+    Beobachter->Wieder_Freigeben(false);
 }
 
 // Recursive on purpose: the order in which cells are reported follows the recursion
@@ -94,6 +114,7 @@ void TSpielregeln::Gruppe_Entfernen(int Spalte, int Zeile)
         return;
     const std::uint8_t h = Stand.Feld[Spalte][Zeile];
     Verlauf.Stufe_Speichern(Stand);
+    Wiederholbare_Vergessen();
 
     Auswahl_Punkte = 0;
     Gruppe_Markieren(Spalte, Zeile, h);
@@ -209,20 +230,45 @@ void TSpielregeln::Stand_Setzen(const TSpielstand& stand)
     Auswahl_Punkte = markiert ? Gruppen_Punkte(markiert) : 0;
 }
 
+void TSpielregeln::Stand_Wechseln(const TSpielstand& stand)
+{
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z)
+            if (stand.Feld[s][z] != Stand.Feld[s][z])
+                Beobachter->Stein_Zeichnen(s, z, stand.Feld[s][z]);
+    Stand = stand;
+}
+
+// Puts the newest state of one history on the board and saves the board's state, without its
+// highlight, in the other.
+void TSpielregeln::Stufe_Wechseln(TStufen& Quelle, TStufen& Ziel)
+{
+    Auswahl_Aufheben();
+    Ziel.Stufe_Speichern(Stand);
+    Stand_Wechseln(Quelle.Neueste());
+    Quelle.Neueste_Entfernen();
+}
+
 bool TSpielregeln::Zug_Zuruecknehmen()
 {
     if (Verlauf.Anzahl() == 0)
         return false;
-    Auswahl_Aufheben();
-    const TSpielstand& stufe = Verlauf.Neueste();
-    for (int s = 0; s < Spaltenanzahl; ++s)
-        for (int z = 0; z < Zeilenanzahl; ++z)
-            if (stufe.Feld[s][z] != Stand.Feld[s][z])
-                Beobachter->Stein_Zeichnen(s, z, stufe.Feld[s][z]);
-    Stand = stufe;
-    Verlauf.Neueste_Entfernen();
+    Stufe_Wechseln(Verlauf, Vorwaerts);
     Auswahl_Aufheben();
     if (Verlauf.Anzahl() == 0)
         Beobachter->Rueck_Freigeben(false);
+    Beobachter->Wieder_Freigeben(true);
+    return true;
+}
+
+bool TSpielregeln::Zug_Wiederherstellen()
+{
+    if (Vorwaerts.Anzahl() == 0)
+        return false;
+    Stufe_Wechseln(Vorwaerts, Verlauf);
+    Beobachter->Rueck_Freigeben(true);
+    if (Vorwaerts.Anzahl() == 0)
+        Beobachter->Wieder_Freigeben(false);
+    Beobachter->Anzeige_Aktualisieren();
     return true;
 }

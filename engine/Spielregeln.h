@@ -39,6 +39,9 @@ public:
     // Deals a stone into every cell, column by column, top to bottom, from the engine's generator
     // with its number of colours.
     void Spielfeld_Fuellen();
+    // Deals the board that the seed and colours give, as Spielfeld_Fuellen did for them; the
+    // engine's own generator and colour count stay as they are.
+    void Spielfeld_Fuellen(const TAusgabe& Ausgabe);
     // Highlights the group of the plain stone at the cell; a lone stone stays as it is.
     void Auswahl_Treffen(int Spalte, int Zeile);
     // Turns every highlighted cell back into its plain colour.
@@ -49,6 +52,9 @@ public:
     bool Zug_Moeglich() const;
     // Puts the newest saved state back; false when nothing is saved.
     bool Zug_Zuruecknehmen();
+    // Puts back the removal taken back last, with its points; false when nothing was taken back
+    // since the last removal or new game.
+    bool Zug_Wiederherstellen();
     // Puts a given position on the board; its highlighted cells count as the selection.
     // Nothing is reported.
     void Stand_Setzen(const TSpielstand& stand);
@@ -63,6 +69,8 @@ public:
     std::uint8_t Code(int Spalte, int Zeile) const { return Stand.Feld[Spalte][Zeile]; }
     std::uint16_t Auswahl() const { return Auswahl_Punkte; }
     const TStufen& Stufen() const { return Verlauf; }
+    // The states after the removals taken back, the one to put back first as the newest.
+    const TStufen& Wiederholbare() const { return Vorwaerts; }
 
     static bool Auf_Dem_Feld(int Spalte, int Zeile)
     {
@@ -72,6 +80,11 @@ public:
 private:
     void Setzen(int Spalte, int Zeile, std::uint8_t Code);
     void Gruppe_Markieren(int Spalte, int Zeile, std::uint8_t Code);
+    void Fuellen(TZufall& Generator, std::uint8_t Farbanzahl);
+    // Replaces the state by another, reporting the cells that differ.
+    void Stand_Wechseln(const TSpielstand& stand);
+    void Wiederholbare_Vergessen();
+    void Stufe_Wechseln(TStufen& Quelle, TStufen& Ziel);
     void Spalte_Nachruecken(int Spalte, int Zeile);
     void Spalten_Schliessen();
     void Links_Schliessen(int L);
@@ -82,6 +95,8 @@ private:
     TSpielstand Stand{};
     std::uint16_t Auswahl_Punkte = 0;
     TStufen Verlauf;
+    // Never more than the history holds, as every entry was taken from it.
+    TStufen Vorwaerts;
     TSpielbeobachter* Beobachter;
     TZufall Zufall;
     std::uint8_t Farben = 5;

@@ -15,10 +15,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -41,6 +43,8 @@ constexpr int Abstand_Maximize = 29;
 constexpr int Abstand_Close = 14;
 constexpr int Zugleistenhoehe = 25;
 constexpr TColor Orange = RGB_Farbe(255, 128, 0);
+// How long the name of a newly chosen stone set stays in the side panel.
+constexpr int Steinsatz_Anzeigedauer = 2000;
 
 QFont Schrift(const char* Familie, int Pixel, bool Fett)
 {
@@ -68,6 +72,11 @@ QAction* Aktion(QWidget* Fenster, const QString& Text, const QKeySequence& Kuerz
         aktion->setToolTip(Hinweis);
     Fenster->addAction(aktion);
     return aktion;
+}
+
+bool Ist_Pfeiltaste(int taste)
+{
+    return taste == Qt::Key_Left || taste == Qt::Key_Right || taste == Qt::Key_Up || taste == Qt::Key_Down;
 }
 
 void Melden(const TFortschritt& Fortschritt, int Position)
@@ -102,6 +111,12 @@ TFMorvanek::TFMorvanek(const QString& programmordner, const QString& datenordner
     connect(PB, &TSpielbrett::MouseUp, this, &TFMorvanek::Image1MouseUp);
     connect(PB, &TSpielbrett::MouseUp, this, &TFMorvanek::Menue_Zeigen);
     connect(PB, &TSpielbrett::MouseMove, this, &TFMorvanek::PBMouseMove);
+    connect(PB, &TSpielbrett::Zelle_Gewaehlt, this, &TFMorvanek::Zelle_Klicken);
+    connect(PB, &TSpielbrett::Abgebrochen, this, &TFMorvanek::Auswahl_Abbrechen);
+    // A stone-set arrow takes the focus when clicked; it goes back to the board after the
+    // change, so that Space and Enter play on the board instead of clicking the arrow again.
+    for (TVeskButton* pfeil : {BLeft, BRight})
+        connect(pfeil, &TVeskButton::Click, PB, [this] { PB->setFocus(Qt::OtherFocusReason); });
     // Otherwise the first button of the focus order, the minimise symbol, would take it at start.
     PB->setFocus();
     Menue_Anlegen();
@@ -129,14 +144,22 @@ void TFMorvanek::Aktionen_Anlegen()
 {
     A_NSpiel = Aktion(this, "&neues Spielfeld", Qt::CTRL | Qt::Key_N, "neues Spielfeld anlegen (Strg + N)");
     A_Rueck = Aktion(this, "&Rückgängig", Qt::CTRL | Qt::Key_Z, "letzten Züge wiederherstellen (Strg + Z)");
+    A_Wieder = Aktion(this, "&Wiederherstellen", Qt::CTRL | Qt::Key_Y,
+                      "zurückgenommenen Zug wiederherstellen (Strg + Y)");
+    A_Wieder->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    A_Wiederholen = Aktion(this, "&Spielfeld wiederholen", Qt::CTRL | Qt::Key_R,
+                           "dasselbe Spielfeld noch einmal spielen (Strg + R)");
     A_BListe = Aktion(this, "&Bestenliste", Qt::CTRL | Qt::Key_B, "Zeigt die Highscore - Tabelle an");
     A_FOriginal = Aktion(this, "&Fenster Originalgröße", Qt::CTRL | Qt::Key_O);
     A_PHinweise = Aktion(this, "&Programmhinweise", Qt::Key_F1, "Bedienungsanleitung des Spieles");
     A_Info = Aktion(this, "&Info", Qt::CTRL | Qt::Key_I);
     A_Tipp = Aktion(this, "&Tipp", Qt::CTRL | Qt::Key_T, "besten nächsten Zug hervorheben (Strg + T)");
     A_Rueck->setEnabled(false);
+    A_Wieder->setEnabled(false);
     connect(A_NSpiel, &QAction::triggered, this, &TFMorvanek::Neues_Spielfeld);
+    connect(A_Wiederholen, &QAction::triggered, this, &TFMorvanek::Spielfeld_Wiederholen);
     connect(A_Rueck, &QAction::triggered, this, &TFMorvanek::M_RueckClick);
+    connect(A_Wieder, &QAction::triggered, this, &TFMorvanek::M_WiederClick);
     connect(A_Tipp, &QAction::triggered, this, &TFMorvanek::Tipp_Anfordern);
     connect(&Tippgeber, &TTippgeber::Gefunden, this, &TFMorvanek::Tipp_Zeigen);
     connect(A_FOriginal, &QAction::triggered, this, &TFMorvanek::Originalgre1Click);
@@ -277,16 +300,30 @@ void TFMorvanek::Pfeile_Anlegen()
         pfeile[i]->SetCaption(QString(hand[i]));
         Unten_Verankern(pfeile[i], {80 + 27 * i, 424, 28, 20});
     }
+    BLeft->setToolTip(QStringLiteral("vorheriger Steinsatz"));
+    BRight->setToolTip(QStringLiteral("nächster Steinsatz"));
     connect(BLeft, &TVeskButton::Click, this, [this] { BLeftRightClick(Tag_BLeft); });
     connect(BRight, &TVeskButton::Click, this, [this] { BLeftRightClick(Tag_BRight); });
+
+    // Between the sum and the colour counts, across the whole panel.
+    L_Steinsatz = Zahl({0, 362, Linksbreite, 18}, 12, true);
+    L_Steinsatz->SetAlignment(TAlignment::taCenter);
+    L_Steinsatz->SetCaption(QString());
+    L_Steinsatz->hide();
+    Steinsatz_Uhr = new QTimer(this);
+    Steinsatz_Uhr->setSingleShot(true);
+    Steinsatz_Uhr->setInterval(Steinsatz_Anzeigedauer);
+    connect(Steinsatz_Uhr, &QTimer::timeout, L_Steinsatz, &QWidget::hide);
 }
 
 void TFMorvanek::Menue_Anlegen()
 {
     M_Rigth = new QMenu(this);
     M_Rigth->addAction(A_NSpiel);
+    M_Rigth->addAction(A_Wiederholen);
     M_Rigth->addSeparator();
     M_Rigth->addAction(A_Rueck);
+    M_Rigth->addAction(A_Wieder);
     M_Rigth->addAction(A_Tipp);
     M_Rigth->addSeparator();
     M_Rigth->addAction(A_BListe);
@@ -477,6 +514,14 @@ void TFMorvanek::BLeftRightClick(int tag)
     Spielfeldansicht.Alles_Zeichnen(Spielregeln);
     Geaendert = QRegion(Spielfeldansicht.Spielfeldbild().rect());
     Spielfeld_Ausgeben();
+    Steinsatz_Nennen();
+}
+
+void TFMorvanek::Steinsatz_Nennen()
+{
+    L_Steinsatz->SetCaption(Set < Sets.size() ? QFileInfo(Sets[Set]).fileName() : QString());
+    L_Steinsatz->show();
+    Steinsatz_Uhr->start();
 }
 
 // ---- The game ----
@@ -509,10 +554,28 @@ void TFMorvanek::Rueck_Freigeben(bool freigegeben)
     A_Rueck->setEnabled(freigegeben);
 }
 
+void TFMorvanek::Wieder_Freigeben(bool freigegeben)
+{
+    A_Wieder->setEnabled(freigegeben);
+}
+
 void TFMorvanek::Neues_Spielfeld()
 {
     Spielregeln.Spiel_Zuruecksetzen();
     Spielregeln.Spielfeld_Fuellen();
+    Neues_Spiel_Zeigen();
+}
+
+void TFMorvanek::Spielfeld_Wiederholen()
+{
+    const TAusgabe ausgabe = Spielregeln.Ausgabe();
+    Spielregeln.Spiel_Zuruecksetzen();
+    Spielregeln.Spielfeld_Fuellen(ausgabe);
+    Neues_Spiel_Zeigen();
+}
+
+void TFMorvanek::Neues_Spiel_Zeigen()
+{
     Spielfeld_Ausgeben();
     Anzeige_Aktualisieren();
     Ende = false;
@@ -526,19 +589,27 @@ void TFMorvanek::Spielfeld_Ausgeben()
 
 void TFMorvanek::Image1MouseUp(Qt::MouseButton button, QPoint punkt)
 {
-    if (button != Qt::LeftButton || Ende)
+    if (button != Qt::LeftButton)
         return;
     const std::optional<TZelle> zelle = Zelle_Finden(punkt, PB->size());
     if (!zelle)
         return;
-    const std::uint8_t code = Spielregeln.Code(zelle->Spalte, zelle->Zeile);
+    PB->Marke_Setzen(*zelle);
+    Zelle_Klicken(*zelle);
+}
+
+void TFMorvanek::Zelle_Klicken(TZelle zelle)
+{
+    if (Ende)
+        return;
+    const std::uint8_t code = Spielregeln.Code(zelle.Spalte, zelle.Zeile);
     if (code == Leer)
         return;
     if (!Ist_Markiert(code)) {
-        Gruppe_Zeigen(zelle->Spalte, zelle->Zeile);
+        Gruppe_Zeigen(zelle.Spalte, zelle.Zeile);
         return;
     }
-    Spielregeln.Gruppe_Entfernen(zelle->Spalte, zelle->Zeile);
+    Spielregeln.Gruppe_Entfernen(zelle.Spalte, zelle.Zeile);
     Spielfeld_Ausgeben();
     if (!Spielregeln.Zug_Moeglich())
         Spiel_Auswerten();
@@ -570,6 +641,7 @@ void TFMorvanek::Spiel_Auswerten()
 {
     Ende = true;
     A_Rueck->setEnabled(false);
+    A_Wieder->setEnabled(false);
     emit Spiel_Beendet(Spielregeln.Spielstand().Gesamt);
 }
 
@@ -586,10 +658,26 @@ void TFMorvanek::Menue_Zeigen(Qt::MouseButton button, QPoint punkt)
 
 void TFMorvanek::M_RueckClick()
 {
-    if (!Spielregeln.Zug_Zuruecknehmen())
-        return;
+    if (Spielregeln.Zug_Zuruecknehmen())
+        Stand_Zeigen();
+}
+
+void TFMorvanek::M_WiederClick()
+{
+    if (Spielregeln.Zug_Wiederherstellen())
+        Stand_Zeigen();
+}
+
+void TFMorvanek::Stand_Zeigen()
+{
     Spielfeld_Ausgeben();
     Anzeige_Aktualisieren();
+}
+
+void TFMorvanek::Auswahl_Abbrechen()
+{
+    Spielregeln.Auswahl_Aufheben();
+    Spielfeld_Ausgeben();
 }
 
 void TFMorvanek::FormKeyPress(char32_t key)
@@ -602,8 +690,13 @@ bool TFMorvanek::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     // Every key of this window reaches its window handle once, before any control.
     if (ereignis->type() == QEvent::KeyPress && objekt == windowHandle()) {
-        for (char32_t zeichen : static_cast<QKeyEvent*>(ereignis)->text().toUcs4())
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        for (char32_t zeichen : taste->text().toUcs4())
             FormKeyPress(zeichen);
+        // The arrow keys always play on the board, also after a command button took the focus;
+        // Space and Enter then act on the board's cursor, not on that button.
+        if (Ist_Pfeiltaste(taste->key()) && !PB->hasFocus())
+            PB->setFocus(Qt::OtherFocusReason);
     }
     return false;
 }

@@ -23,6 +23,7 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 class TBevel;
 class TBildfeld;
 class TLabel3D;
@@ -66,13 +67,21 @@ public:
     void Anzeige_Aktualisieren() override;
     void Anzeige_Nullen() override;
     void Rueck_Freigeben(bool Freigegeben) override;
+    void Wieder_Freigeben(bool Freigegeben) override;
 
     // Commands and handlers.
     void Neues_Spielfeld();
+    // The board of the current game dealt again from its seed and colours, as a new game.
+    void Spielfeld_Wiederholen();
     void Image1MouseUp(Qt::MouseButton Button, QPoint Punkt);
+    // A left click on a cell, by the mouse or by Space or Enter on the keyboard cursor.
+    void Zelle_Klicken(TZelle Zelle);
+    // Escape: the highlighted group becomes plain stones again.
+    void Auswahl_Abbrechen();
     void PBMouseMove(QPoint Punkt);
     void FormKeyPress(char32_t Key);
     void M_RueckClick();
+    void M_WiederClick();
     void Originalgre1Click();
     void BLeftRightClick(int Tag);
     void B_MinimizeClick();
@@ -130,11 +139,15 @@ public:
     TLabel3D* L_Rot;
     TVeskButton* BLeft;
     TVeskButton* BRight;
+    // The folder name of the stone set, shown for a moment after the arrows changed it.
+    TLabel3D* L_Steinsatz;
     TSpielbrett* PB;
 
     // The action list.
     QAction* A_NSpiel;
     QAction* A_Rueck;
+    QAction* A_Wieder;
+    QAction* A_Wiederholen;
     QAction* A_BListe;
     QAction* A_FOriginal;
     QAction* A_PHinweise;
@@ -184,6 +197,11 @@ private:
     void Tipp_Anfordern();
     void Tipp_Zeigen(int Spalte, int Zeile);
     void Farbbilder_Zeigen();
+    void Steinsatz_Nennen();
+    // Shows a board just dealt and opens the game on it.
+    void Neues_Spiel_Zeigen();
+    // The board and the side panel after taking back or redoing.
+    void Stand_Zeigen();
 
     void Knoepfe_Faerben(const TEinstellungen& E);
     void Labels_Faerben(const TEinstellungen& E);
@@ -210,5 +228,6 @@ private:
     bool Ende = false;
     // The cells drawn into the board image since it was last shown, in image pixels.
     QRegion Geaendert;
+    QTimer* Steinsatz_Uhr;
     std::vector<TUntenAnker> UntenAnker;
 };

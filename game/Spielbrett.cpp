@@ -1,11 +1,22 @@
 #include "Spielbrett.h"
 
-#include "Spielfeldansicht.h"
-
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+// The cursor frame: a light line with a dark one on each side, visible on every stone colour.
+constexpr int Rahmenbreite = 3;
+
+// The cell's square in the board image.
+QRect Bildzelle(TZelle zelle)
+{
+    return {zelle.Spalte * Zellengroesse, zelle.Zeile * Zellengroesse, Zellengroesse, Zellengroesse};
+}
+} // namespace
 
 TSpielbrett::TSpielbrett(const TSpielfeldansicht& ansicht, QWidget* parent) : QWidget(parent), Ansicht(ansicht)
 {
@@ -33,6 +44,80 @@ void TSpielbrett::paintEvent(QPaintEvent* event)
 {
     QPainter maler(this);
     Ansicht.Zeichnen(maler, size(), event->rect());
+    if (Sichtbar)
+        Marke_Zeichnen(maler);
+}
+
+// The cell as the board shows it, in the paint box's pixels.
+QRect TSpielbrett::Zellbild(TZelle zelle) const
+{
+    return Zellrechteck(zelle.Spalte, zelle.Zeile, size());
+}
+
+void TSpielbrett::Marke_Zeichnen(QPainter& maler) const
+{
+    const QRect r = Zellbild(Markenzelle);
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setBrush(Qt::NoBrush);
+    maler.setPen(QPen(Qt::black, 1));
+    maler.drawRect(r.adjusted(0, 0, -1, -1));
+    maler.drawRect(r.adjusted(Rahmenbreite, Rahmenbreite, -1 - Rahmenbreite, -1 - Rahmenbreite));
+    maler.setPen(QPen(Qt::white, 1));
+    for (int i = 1; i < Rahmenbreite; ++i)
+        maler.drawRect(r.adjusted(i, i, -1 - i, -1 - i));
+}
+
+void TSpielbrett::Marke_Setzen(TZelle zelle)
+{
+    const QRect alt = Bildzelle(Markenzelle);
+    Markenzelle = zelle;
+    if (Sichtbar)
+        Bereich_Aktualisieren(QRegion(alt) + Bildzelle(zelle));
+}
+
+void TSpielbrett::Marke_Bewegen(int taste)
+{
+    TZelle ziel = Markenzelle;
+    switch (taste) {
+    case Qt::Key_Left:
+        ziel.Spalte = std::max(ziel.Spalte - 1, 0);
+        break;
+    case Qt::Key_Right:
+        ziel.Spalte = std::min(ziel.Spalte + 1, Spaltenanzahl - 1);
+        break;
+    case Qt::Key_Up:
+        ziel.Zeile = std::max(ziel.Zeile - 1, 0);
+        break;
+    case Qt::Key_Down:
+        ziel.Zeile = std::min(ziel.Zeile + 1, Letzte_Zeile);
+        break;
+    default:
+        return;
+    }
+    Sichtbar = true;
+    Marke_Setzen(ziel);
+}
+
+void TSpielbrett::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        Marke_Bewegen(event->key());
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit Zelle_Gewaehlt(Markenzelle);
+        break;
+    case Qt::Key_Escape:
+        emit Abgebrochen();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void TSpielbrett::mouseReleaseEvent(QMouseEvent* event)

@@ -76,16 +76,19 @@ public:
     void Anzeige_Aktualisieren() override { ++Anzeigen; }
     void Anzeige_Nullen() override { ++Nullungen; }
     void Rueck_Freigeben(bool frei) override { Freigaben.push_back(frei); }
+    void Wieder_Freigeben(bool frei) override { Wiederfreigaben.push_back(frei); }
 
     void Vergessen()
     {
         Gezeichnet.clear();
         Freigaben.clear();
+        Wiederfreigaben.clear();
         Anzeigen = Nullungen = 0;
     }
 
     std::vector<Zelle> Gezeichnet;
     std::vector<bool> Freigaben;
+    std::vector<bool> Wiederfreigaben;
     int Anzeigen = 0;
     int Nullungen = 0;
     decltype(TSpielstand::Feld) Spiegel{};

@@ -99,6 +99,41 @@ TEST_F(Spielregeln, EachBoardRemembersWhatItWasDealtFromAndTheNextContinuesTheSe
     EXPECT_EQ(wiederholt.Spielstand(), Regeln.Spielstand());
 }
 
+TEST(Spielregeln_Wiederholt, TheSameSeedAndColoursDealTheBoardAgainWithoutMovingTheGenerator)
+{
+    for (std::uint8_t farben = 1; farben <= 5; ++farben) {
+        TSpielregeln regeln;
+        regeln.Zufall_Setzen(4711u * farben);
+        regeln.Farbanzahl_Setzen(farben);
+        regeln.Spielfeld_Fuellen();
+        const TSpielstand erstes = regeln.Spielstand();
+        const TAusgabe ausgabe = regeln.Ausgabe();
+        // The colour count changes before the board is dealt again: the board keeps its own.
+        regeln.Farbanzahl_Setzen(farben == 5 ? 1 : 5);
+        regeln.Auswahl_Treffen(3, 3);
+
+        TProtokoll protokoll;
+        regeln.Beobachter_Setzen(&protokoll);
+        regeln.Spiel_Zuruecksetzen();
+        regeln.Spielfeld_Fuellen(ausgabe);
+        EXPECT_EQ(regeln.Spielstand(), erstes) << int(farben);
+        EXPECT_EQ(regeln.Ausgabe(), ausgabe) << int(farben);
+        EXPECT_EQ(protokoll.Spiegel, erstes.Feld) << int(farben);
+
+        // The next new board continues from where the first one left the generator.
+        TSpielregeln weiter;
+        weiter.Zufall_Setzen(4711u * farben);
+        weiter.Farbanzahl_Setzen(farben);
+        weiter.Spielfeld_Fuellen();
+        weiter.Spiel_Zuruecksetzen();
+        weiter.Spielfeld_Fuellen();
+        regeln.Farbanzahl_Setzen(farben);
+        regeln.Spiel_Zuruecksetzen();
+        regeln.Spielfeld_Fuellen();
+        EXPECT_EQ(regeln.Spielstand(), weiter.Spielstand()) << int(farben);
+    }
+}
+
 TEST(Spielregeln_Getrennt, TwoEnginesKeepTheirOwnGeneratorAndColours)
 {
     TSpielregeln eins, zwei;

@@ -94,6 +94,90 @@ TEST_F(Stufen, TakingBackDropsACurrentHighlightAndTheSavedOne)
     EXPECT_EQ(Protokoll.Gezeichnet.size(), 2u + 6u + 2u);
 }
 
+// Plays a line of steps on the board of pairs: a letter removes the bottom pair of column 0, 1,
+// 2, ...; '<' takes back, '>' redoes, 'm' highlights the bottom pair of column 20, 'n' starts a
+// new game on the same board.
+void Spielen(TSpielregeln& regeln, TProtokoll& protokoll, const std::string& schritte)
+{
+    for (char schritt : schritte) {
+        if (schritt == '<') {
+            regeln.Zug_Zuruecknehmen();
+        } else if (schritt == '>') {
+            regeln.Zug_Wiederherstellen();
+        } else if (schritt == 'm') {
+            regeln.Auswahl_Treffen(20, Letzte_Zeile);
+        } else if (schritt == 'n') {
+            regeln.Spiel_Zuruecksetzen();
+            regeln.Stand_Setzen(Paarbrett());
+            protokoll.Spiegel = Paarbrett().Feld;
+        } else {
+            regeln.Auswahl_Treffen(schritt - 'a', Letzte_Zeile);
+            regeln.Gruppe_Entfernen(schritt - 'a', Letzte_Zeile);
+        }
+    }
+}
+
+TEST(StufenVorwaerts, RedoPutsBackWhatWasTakenBackUntilANewRemovalOrGame)
+{
+    struct Fall {
+        const char* Schritte;
+        const char* Gleich;     // the same board reached by removals alone
+        int Wiederholbar;       // removals that can still be redone
+        int Zuruecknehmbar;     // removals that can still be taken back
+    };
+    const Fall faelle[] = {
+        {">", "", 0, 0},
+        {"ab<", "a", 1, 1},
+        {"abc<<", "a", 2, 1},
+        {"abc<<>", "ab", 1, 2},
+        {"abc<<<>>>", "abc", 0, 3},
+        {"abc<<<>>>>", "abc", 0, 3},
+        {"ab<>", "ab", 0, 2},
+        {"ab<><", "a", 1, 1},
+        {"ab<m>", "ab", 0, 2},
+        {"ab<c", "ac", 0, 2},
+        {"abc<<>d>", "abd", 0, 3},
+        {"ab<<n>", "", 0, 0},
+    };
+    for (const Fall& fall : faelle) {
+        TProtokoll protokoll, vergleich;
+        TSpielregeln regeln{&protokoll}, nur_entfernt{&vergleich};
+        Spielen(regeln, protokoll, std::string("n") + fall.Schritte);
+        Spielen(nur_entfernt, vergleich, std::string("n") + fall.Gleich);
+        // The whole state compares, the points of every removal put back included.
+        EXPECT_EQ(regeln.Spielstand(), nur_entfernt.Spielstand()) << fall.Schritte;
+        EXPECT_EQ(regeln.Auswahl(), 0) << fall.Schritte;
+        EXPECT_EQ(regeln.Wiederholbare().Anzahl(), fall.Wiederholbar) << fall.Schritte;
+        EXPECT_EQ(regeln.Stufen().Anzahl(), fall.Zuruecknehmbar) << fall.Schritte;
+        // The view was told of every cell that changed, and of whether redo is usable.
+        EXPECT_EQ(protokoll.Spiegel, regeln.Spielstand().Feld) << fall.Schritte;
+        ASSERT_FALSE(protokoll.Wiederfreigaben.empty()) << fall.Schritte;
+        EXPECT_EQ(protokoll.Wiederfreigaben.back(), fall.Wiederholbar > 0) << fall.Schritte;
+        EXPECT_EQ(regeln.Zug_Wiederherstellen(), fall.Wiederholbar > 0) << fall.Schritte;
+    }
+}
+
+TEST_F(Stufen, AHundredRemovalsTakenBackAreAllRedoneAndTakenBackAgain)
+{
+    Regeln.Stand_Setzen(Paarbrett());
+    for (int i = 0; i < 101; ++i)
+        Paar_Entfernen(i % Spaltenanzahl);
+    const TSpielstand zuletzt = Regeln.Spielstand();
+    while (Regeln.Zug_Zuruecknehmen()) {
+    }
+    const TSpielstand zurueck = Regeln.Spielstand();
+    EXPECT_EQ(Regeln.Wiederholbare().Anzahl(), 100);
+    int wiederhergestellt = 0;
+    while (Regeln.Zug_Wiederherstellen())
+        ++wiederhergestellt;
+    EXPECT_EQ(wiederhergestellt, 100);
+    EXPECT_EQ(Regeln.Spielstand(), zuletzt);
+    EXPECT_EQ(Regeln.Stufen().Anzahl(), 100);
+    while (Regeln.Zug_Zuruecknehmen()) {
+    }
+    EXPECT_EQ(Regeln.Spielstand(), zurueck);
+}
+
 TEST(StufenRing, SlotsStayInOrderAcrossTheWrap)
 {
     TStufen stufen;

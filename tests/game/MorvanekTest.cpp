@@ -16,9 +16,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -204,8 +206,11 @@ TEST_F(MorvanekTest, RightButtonOpensTheMenuAndNeverSelects)
     QStringList eintraege;
     for (QAction* a : f.M_Rigth->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(eintraege, QStringList({"&neues Spielfeld", "-", "&Rückgängig", "&Tipp", "-", "&Bestenliste", "-", "&Hilfe",
-                                      "-", "&Beenden"}));
+    EXPECT_EQ(eintraege, QStringList({"&neues Spielfeld", "&Spielfeld wiederholen", "-", "&Rückgängig",
+                                      "&Wiederherstellen", "&Tipp", "-", "&Bestenliste", "-", "&Hilfe", "-", "&Beenden"}));
+    EXPECT_EQ(f.A_Wiederholen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(f.A_Wieder->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     QStringList hilfe;
     for (QAction* a : f.M_Hilfe->actions())
         hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -233,6 +238,205 @@ TEST_F(MorvanekTest, HiddenCodeSetsTheColoursOfTheNextBoard)
     EXPECT_NE(f.L_Blau->Caption(), "0");
     for (TLabel3D* l : {f.L_Gruen, f.L_Lila, f.L_Rot})
         EXPECT_EQ(l->Caption(), "0");
+}
+
+TEST_F(MorvanekTest, RedoPutsBackWhatCtrlZTookBackUntilANewRemoval)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    EXPECT_FALSE(f.A_Wieder->isEnabled());
+    const auto gegeben = f.Regeln().Spielstand();
+    const TZelle z = *Gruppenstein(8);
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    const auto entfernt = f.Regeln().Spielstand();
+    const QString punkte = f.L_Gesamt->Caption();
+    ASSERT_NE(punkte, "0");
+
+    // Both shortcuts redo; each only as often as removals were taken back.
+    for (const auto& wieder : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(f.Regeln().Spielstand(), gegeben);
+        EXPECT_TRUE(f.A_Wieder->isEnabled());
+        QTest::keySequence(&f, wieder);
+        EXPECT_EQ(f.Regeln().Spielstand(), entfernt) << wieder.toString().toStdString();
+        EXPECT_EQ(f.L_Gesamt->Caption(), punkte);
+        EXPECT_TRUE(f.A_Rueck->isEnabled());
+        EXPECT_FALSE(f.A_Wieder->isEnabled());
+        QTest::keySequence(&f, wieder);
+        EXPECT_EQ(f.Regeln().Spielstand(), entfernt);
+    }
+
+    // A new removal forgets what could be redone.
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    const TZelle andere = *Gruppenstein(16);
+    Klicken(Mitte(andere.Spalte, andere.Zeile));
+    Klicken(Mitte(andere.Spalte, andere.Zeile));
+    EXPECT_FALSE(f.A_Wieder->isEnabled());
+    // So does a new board.
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(f.A_Wieder->isEnabled());
+    QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(f.A_Wieder->isEnabled());
+}
+
+TEST_F(MorvanekTest, CtrlRDealsTheSameBoardWithItsColoursAsAFreshGame)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    Tippen("plomb3");
+    QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+    const auto gegeben = f.Regeln().Spielstand();
+    ASSERT_EQ(f.L_Rot->Caption(), "0");
+    // Played a little, and the next board set to other colours: the board in play keeps its own.
+    const TZelle z = *Gruppenstein(8);
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    Tippen("plomb5");
+    ASSERT_NE(f.Regeln().Spielstand(), gegeben);
+
+    QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(f.Regeln().Spielstand(), gegeben);
+    EXPECT_EQ(f.L_Gesamt->Caption(), "0");
+    EXPECT_EQ(f.L_Rot->Caption(), "0");
+    EXPECT_FALSE(f.A_Rueck->isEnabled());
+    EXPECT_FALSE(f.Spielende());
+    // The next new board again has five colours.
+    QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_NE(f.L_Rot->Caption(), "0");
+}
+
+TEST_F(MorvanekTest, ReplayAfterTheEndStartsAGameThatEndsAndScoresAgain)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    Tippen("plomb1");
+    QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+    std::vector<quint16> ergebnisse;
+    QObject::connect(&f, &TFMorvanek::Spiel_Beendet, [&ergebnisse](quint16 gesamt) { ergebnisse.push_back(gesamt); });
+    for (int runde = 0; runde < 2; ++runde) {
+        Klicken(Mitte(0, 0));
+        Klicken(Mitte(0, 0));
+        EXPECT_TRUE(f.Spielende());
+        QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
+        EXPECT_FALSE(f.Spielende());
+    }
+    EXPECT_EQ(ergebnisse, (std::vector<quint16>{59685, 59685}));
+}
+
+// Keyboard play: the cursor, its frame, Space and Enter as a click, Escape, the mouse.
+TEST_F(MorvanekTest, ArrowKeysMoveACursorThatStopsAtTheEdges)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    ASSERT_TRUE(f.PB->hasFocus());
+    EXPECT_EQ(f.PB->Marke(), (TZelle{12, 14}));
+    EXPECT_FALSE(f.PB->Marke_Sichtbar());
+    const QImage ohne = f.PB->grab().toImage();
+
+    const struct {
+        Qt::Key Taste;
+        int Anzahl;
+        TZelle Ziel;
+    } wege[] = {{Qt::Key_Down, 1, {12, 14}},  {Qt::Key_Right, 3, {15, 14}}, {Qt::Key_Right, 30, {22, 14}},
+                {Qt::Key_Up, 20, {22, 0}},     {Qt::Key_Left, 30, {0, 0}},   {Qt::Key_Down, 2, {0, 2}}};
+    for (const auto& weg : wege) {
+        for (int i = 0; i < weg.Anzahl; ++i)
+            QTest::keyClick(f.windowHandle(), weg.Taste);
+        EXPECT_EQ(f.PB->Marke(), weg.Ziel) << weg.Taste << " x" << weg.Anzahl;
+    }
+    EXPECT_TRUE(f.PB->Marke_Sichtbar());
+    // The frame is drawn on the cursor's cell and nowhere else.
+    const QImage mit = f.PB->grab().toImage();
+    const QRect zelle(0, 2 * 32, 32, 32);
+    EXPECT_NE(mit.copy(zelle), ohne.copy(zelle));
+    EXPECT_EQ(mit.pixel(1, 2 * 32 + 16), qRgb(255, 255, 255));
+    QImage ohne_zelle = mit;
+    QPainter(&ohne_zelle).drawImage(zelle, ohne.copy(zelle));
+    EXPECT_EQ(ohne_zelle, ohne);
+}
+
+TEST_F(MorvanekTest, SpaceAndEnterClickTheCursorsCellAndEscapeDropsTheHighlight)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    const TZelle z = *Gruppenstein(12);
+    for (int i = 0; i < Letzte_Zeile - z.Zeile; ++i)
+        QTest::keyClick(f.windowHandle(), Qt::Key_Up);
+    ASSERT_EQ(f.PB->Marke(), z);
+
+    QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+    const int gruppe = Markierte();
+    ASSERT_GE(gruppe, 2);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(Markierte(), 0);
+    EXPECT_EQ(f.L_Auswahl->Caption(), "0");
+
+    for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(f.windowHandle(), taste);
+        EXPECT_EQ(Markierte(), gruppe) << taste;
+        QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+    }
+    QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(Markierte(), 0);
+    EXPECT_EQ(f.Regeln().Spielstand().Gesamt, gruppe * (gruppe + 1) / 2);
+    EXPECT_TRUE(f.A_Rueck->isEnabled());
+}
+
+TEST_F(MorvanekTest, AMouseClickMovesTheCursorAndKeysStillFeedTheHiddenCode)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    const TZelle z = *Gruppenstein(4);
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    EXPECT_EQ(f.PB->Marke(), z);
+    EXPECT_FALSE(f.PB->Marke_Sichtbar());
+    ASSERT_GT(Markierte(), 0);
+    // Enter on the cursor now removes what the mouse highlighted.
+    QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(Markierte(), 0);
+    EXPECT_TRUE(f.A_Rueck->isEnabled());
+
+    QTest::keyClick(f.windowHandle(), Qt::Key_Left);
+    Tippen("plomb2");
+    EXPECT_EQ(f.Regeln().Farbanzahl(), 2);
+    EXPECT_EQ(f.PB->Marke(), (TZelle{z.Spalte - 1, z.Zeile}));
+
+    // After a command button took the focus, the arrows play on the board again.
+    f.B_BListe->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(f.B_BListe->hasFocus());
+    QTest::keyClick(f.windowHandle(), Qt::Key_Right);
+    EXPECT_TRUE(f.PB->hasFocus());
+    EXPECT_EQ(f.PB->Marke(), z);
+}
+
+TEST_F(MorvanekTest, TheStoneSetArrowsSayWhatTheyDoAndNameTheNewSet)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    EXPECT_EQ(f.BLeft->toolTip(), "vorheriger Steinsatz");
+    EXPECT_EQ(f.BRight->toolTip(), "nächster Steinsatz");
+    EXPECT_FALSE(f.L_Steinsatz->isVisible());
+
+    Knopf_Klicken(f.BRight, {5, 5});
+    EXPECT_TRUE(f.L_Steinsatz->isVisible());
+    EXPECT_EQ(f.L_Steinsatz->Caption(), "SET2_Edelsteine");
+    // The focus is back on the board: Space plays there and does not click the arrow again.
+    EXPECT_TRUE(f.PB->hasFocus());
+    QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(f.SetNr(), 1);
+    Knopf_Klicken(f.BLeft, {5, 5});
+    EXPECT_EQ(f.L_Steinsatz->Caption(), "SET1_Kugeln");
+    // It lies in the side panel between the sum and the colour counts.
+    EXPECT_EQ(f.L_Steinsatz->parentWidget(), f.PLinks);
+    EXPECT_GE(f.L_Steinsatz->geometry().top(), f.L_Neu->geometry().bottom());
+    EXPECT_LE(f.L_Steinsatz->geometry().bottom(), f.L_Blau->geometry().top());
+    // Shown briefly: gone two seconds later.
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.L_Steinsatz->isVisible(); }, 4000));
+    EXPECT_GE(uhr.elapsed(), 1500);
 }
 
 TEST_F(MorvanekTest, OneColourBoardEndsAfterItsOnlyRemoval)

@@ -142,4 +142,55 @@ TEST_F(SpielablaufTest, AGameFromTheFirstClickToTheHighScoreTable)
     EXPECT_TRUE(ini.contains("Sets/SetNr"));
 }
 
+TEST_F(SpielablaufTest, PlayedByKeyboardWithRedoAndTheSameBoardAgain)
+{
+    TKindprozess spiel(Programm(), {}, Umgebung_X);
+    QString fenster;
+    ASSERT_TRUE(Warten_Bis([&] { return !(fenster = Hauptfenster()).isEmpty(); }, 20000));
+    const QImage anfang = Ruhig(Brett);
+    ASSERT_FALSE(anfang.isNull());
+
+    // The first arrow key shows the cursor frame, one cell left of column 12 in the bottom row,
+    // and changes nothing else.
+    Tasten(fenster, {"Left"});
+    ASSERT_TRUE(Geaendert(Brett, anfang));
+    QImage gerahmt = Ruhig(Brett);
+    const QRect zelle(11 * 32, 14 * 32, 32, 32);
+    QImage ohne_rahmen = gerahmt;
+    for (int y = zelle.top(); y <= zelle.bottom(); ++y)
+        for (int x = zelle.left(); x <= zelle.right(); ++x)
+            ohne_rahmen.setPixel(x, y, anfang.pixel(x, y));
+    EXPECT_EQ(ohne_rahmen, anfang);
+
+    // Space on a stone of a group highlights it; on a lone stone nothing happens: move left
+    // until a group lights up, then Enter removes it.
+    bool markiert = false;
+    for (int schritt = 0; schritt < 11 && !markiert; ++schritt) {
+        Tasten(fenster, {"space"});
+        markiert = Geaendert(Brett, gerahmt, 1000);
+        if (!markiert) {
+            Tasten(fenster, {"Left"});
+            ASSERT_TRUE(Geaendert(Brett, gerahmt));
+            gerahmt = Ruhig(Brett);
+        }
+    }
+    ASSERT_TRUE(markiert);
+    const QImage hell = Ruhig(Brett);
+    Tasten(fenster, {"Return"});
+    ASSERT_TRUE(Geaendert(Brett, hell));
+    const QImage entfernt = Ruhig(Brett);
+
+    // Taken back and redone, by both redo keys.
+    for (const char* wieder : {"ctrl+y", "ctrl+shift+z"}) {
+        Tasten(fenster, {"ctrl+z"});
+        EXPECT_TRUE(Warten_Bis([&] { return Bildschirm().copy(Brett) == gerahmt; }, 3000)) << wieder;
+        Tasten(fenster, {wieder});
+        EXPECT_TRUE(Warten_Bis([&] { return Bildschirm().copy(Brett) == entfernt; }, 3000)) << wieder;
+    }
+
+    // Ctrl+R deals the same board again.
+    Tasten(fenster, {"ctrl+r"});
+    EXPECT_TRUE(Warten_Bis([&] { return Bildschirm().copy(Brett) == gerahmt; }, 3000));
+}
+
 } // namespace
