@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* Hilfe =
-    "Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] [--nrpa] [--faeden N] STARTWERT...\n"
+    "Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] [--strahl] [--faeden N] STARTWERT...\n"
     "\n"
     "Teilt für jeden Startwert das Brett aus, das das Spiel austeilt, wenn sein Zufallsgenerator\n"
     "diesen Startwert hält, spielt es bis zum Ende und gibt eine Zeile aus:\n"
@@ -22,7 +22,7 @@ constexpr const char* Hilfe =
     "  --farben K  Farben auf dem Brett, 1 bis 5 (Vorgabe 5)\n"
     "  --zeit MS   Suchzeit je Brett in Millisekunden (Vorgabe 10000); mit --tipp je Tipp (Vorgabe 200)\n"
     "  --tipp      jeden Zug beim Tipp des Spiels erfragen, statt einmal zu suchen\n"
-    "  --nrpa      mit verschachtelter Anpassung der Zugwahl suchen statt mit der Strahlsuche\n"
+    "  --strahl    mit der Strahlsuche suchen statt mit verschachtelter Anpassung der Zugwahl\n"
     "  --faeden N  N Suchen nebeneinander mit eigenen Startwerten, die beste zählt (Vorgabe 1)\n"
     "  --help      diese Hilfe\n";
 
@@ -47,8 +47,8 @@ std::variant<TAufruf, std::string> Aufruf_Lesen(const std::vector<std::string>& 
             aufruf.Hilfe = true;
         } else if (arg == "--tipp") {
             aufruf.Nur_Tipps = true;
-        } else if (arg == "--nrpa") {
-            aufruf.Nrpa = true;
+        } else if (arg == "--strahl") {
+            aufruf.Strahl = true;
         } else if (arg == "--farben" || arg == "--zeit" || arg == "--faeden") {
             if (i + 1 == Argumente.size())
                 return arg + " braucht einen Wert";
@@ -100,8 +100,8 @@ TLinie Suchen(const TAufruf& Aufruf, const TSuchbrett& Brett, std::uint32_t Star
     for (std::size_t i = 0; i < linien.size(); ++i)
         faeden.emplace_back([&, i] {
             const std::uint64_t startwert = Startwert + (std::uint64_t(i) << 32);
-            linien[i] = Aufruf.Nrpa ? Suchen_Mit<TNrpa>(Aufruf, Brett, startwert)
-                                    : Suchen_Mit<TSuche>(Aufruf, Brett, startwert);
+            linien[i] = Aufruf.Strahl ? Suchen_Mit<TSuche>(Aufruf, Brett, startwert)
+                                      : Suchen_Mit<TNrpa>(Aufruf, Brett, startwert);
         });
     faeden.clear();
     return *std::max_element(linien.begin(), linien.end(),

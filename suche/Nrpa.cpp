@@ -7,8 +7,9 @@ namespace {
 
 // One weight per colour and cell: the move's colour and the lowest cell of its group.
 constexpr int Codeanzahl = (Farbenanzahl + 1) * TSuchbrett::Zellenanzahl;
-// How strongly the playouts hold back the spared colour, as a weight.
-constexpr float Schonung = 3.0f;
+// How strongly the playouts hold back the spared colour, as a weight: nearly a ban, which gave
+// more points than a handicap of 3 or 6 in trials.
+constexpr float Schonung = 12.0f;
 // How far one adaptation moves the weights towards the best line.
 constexpr float Schritt = 1.0f;
 

@@ -97,14 +97,14 @@ TEST(Loeser, ReadsItsOptionsAndTheHintsOwnDefaultTime)
         int Farben, Zeit;
         bool Tipps;
         std::vector<std::uint32_t> Startwerte;
-        bool Nrpa = false;
+        bool Strahl = false;
         int Faeden = 1;
     } faelle[] = {
         {{"7"}, 5, 10000, false, {7}},
         {{"--farben", "3", "--zeit", "50", "0", "4294967295"}, 3, 50, false, {0, 4294967295u}},
         {{"--tipp", "5", "6"}, 5, 200, true, {5, 6}},
         {{"--zeit", "30", "--tipp", "5"}, 5, 30, true, {5}},
-        {{"--nrpa", "--faeden", "64", "9"}, 5, 10000, false, {9}, true, 64},
+        {{"--strahl", "--faeden", "64", "9"}, 5, 10000, false, {9}, true, 64},
     };
     for (const auto& fall : faelle) {
         const auto gelesen = Aufruf_Lesen(fall.Argumente);
@@ -114,7 +114,7 @@ TEST(Loeser, ReadsItsOptionsAndTheHintsOwnDefaultTime)
         EXPECT_EQ(aufruf.Zeit.count(), fall.Zeit);
         EXPECT_EQ(aufruf.Nur_Tipps, fall.Tipps);
         EXPECT_EQ(aufruf.Startwerte, fall.Startwerte);
-        EXPECT_EQ(aufruf.Nrpa, fall.Nrpa);
+        EXPECT_EQ(aufruf.Strahl, fall.Strahl);
         EXPECT_EQ(aufruf.Faeden, fall.Faeden);
     }
 }
@@ -123,7 +123,7 @@ TEST(Loeser, HelpExplainsTheCallAndTheLine)
 {
     const TLauf lauf = Starten({"--help"});
     EXPECT_EQ(lauf.Status, 0);
-    EXPECT_THAT(lauf.Aus, HasSubstr("Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] [--nrpa] [--faeden N] STARTWERT..."));
+    EXPECT_THAT(lauf.Aus, HasSubstr("Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] [--strahl] [--faeden N] STARTWERT..."));
     EXPECT_THAT(lauf.Aus, HasSubstr("STARTWERT PUNKTE s,z s,z ..."));
     EXPECT_EQ(lauf.Fehler, "");
 }
@@ -137,7 +137,7 @@ TEST(Loeser, PrintsOneLinePerSeedThatReplaysToItsPoints)
     } faelle[] = {
         {{"--zeit", "100", "--farben", "3", "11", "3000000000"}, 3, {"11", "3000000000"}},
         {{"--farben", "4", "--tipp", "--zeit", "5", "2"}, 4, {"2"}},
-        {{"--nrpa", "--faeden", "2", "--zeit", "100", "5"}, 5, {"5"}},
+        {{"--strahl", "--faeden", "2", "--zeit", "100", "5"}, 5, {"5"}},
     };
     for (const auto& fall : faelle) {
         const TLauf lauf = Starten(fall.Argumente);
