@@ -1,14 +1,17 @@
 #include "Loeser.h"
 
+#include "Nrpa.h"
 #include "Spielregeln.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ostream>
+#include <thread>
 
 namespace {
 
 constexpr const char* Hilfe =
-    "Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] STARTWERT...\n"
+    "Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] [--strahl] [--faeden N] STARTWERT...\n"
     "\n"
     "Teilt für jeden Startwert das Brett aus, das das Spiel austeilt, wenn sein Zufallsgenerator\n"
     "diesen Startwert hält, spielt es bis zum Ende und gibt eine Zeile aus:\n"
@@ -19,6 +22,8 @@ constexpr const char* Hilfe =
     "  --farben K  Farben auf dem Brett, 1 bis 5 (Vorgabe 5)\n"
     "  --zeit MS   Suchzeit je Brett in Millisekunden (Vorgabe 10000); mit --tipp je Tipp (Vorgabe 200)\n"
     "  --tipp      jeden Zug beim Tipp des Spiels erfragen, statt einmal zu suchen\n"
+    "  --strahl    mit der Strahlsuche suchen statt mit verschachtelter Anpassung der Zugwahl\n"
+    "  --faeden N  N Suchen nebeneinander mit eigenen Startwerten, die beste zählt (Vorgabe 1)\n"
     "  --help      diese Hilfe\n";
 
 // A whole decimal number from 0 to the limit, nothing else.
@@ -42,7 +47,9 @@ std::variant<TAufruf, std::string> Aufruf_Lesen(const std::vector<std::string>& 
             aufruf.Hilfe = true;
         } else if (arg == "--tipp") {
             aufruf.Nur_Tipps = true;
-        } else if (arg == "--farben" || arg == "--zeit") {
+        } else if (arg == "--strahl") {
+            aufruf.Strahl = true;
+        } else if (arg == "--farben" || arg == "--zeit" || arg == "--faeden") {
             if (i + 1 == Argumente.size())
                 return arg + " braucht einen Wert";
             const std::string& wert = Argumente[++i];
@@ -50,6 +57,10 @@ std::variant<TAufruf, std::string> Aufruf_Lesen(const std::vector<std::string>& 
                 if (!Zahl_Lesen(wert, 5, zahl) || zahl < 1)
                     return "--farben braucht eine Zahl von 1 bis 5, nicht \"" + wert + "\"";
                 aufruf.Farbanzahl = std::uint8_t(zahl);
+            } else if (arg == "--faeden") {
+                if (!Zahl_Lesen(wert, 64, zahl) || zahl < 1)
+                    return "--faeden braucht eine Zahl von 1 bis 64, nicht \"" + wert + "\"";
+                aufruf.Faeden = int(zahl);
             } else {
                 if (!Zahl_Lesen(wert, 86400000, zahl))
                     return "--zeit braucht Millisekunden von 0 bis 86400000, nicht \"" + wert + "\"";
@@ -71,6 +82,34 @@ std::variant<TAufruf, std::string> Aufruf_Lesen(const std::vector<std::string>& 
     return aufruf;
 }
 
+namespace {
+
+// One search of the board by the method the call asks for.
+template <typename Suche>
+TLinie Suchen_Mit(const TAufruf& Aufruf, const TSuchbrett& Brett, std::uint64_t Startwert)
+{
+    Suche suche(Startwert);
+    return suche.Suchen(Brett, Aufruf.Zeit);
+}
+
+// The best line of the call's searches, run side by side; the first has the board's own seed.
+TLinie Suchen(const TAufruf& Aufruf, const TSuchbrett& Brett, std::uint32_t Startwert)
+{
+    std::vector<TLinie> linien(std::size_t(Aufruf.Faeden));
+    std::vector<std::jthread> faeden;
+    for (std::size_t i = 0; i < linien.size(); ++i)
+        faeden.emplace_back([&, i] {
+            const std::uint64_t startwert = Startwert + (std::uint64_t(i) << 32);
+            linien[i] = Aufruf.Strahl ? Suchen_Mit<TSuche>(Aufruf, Brett, startwert)
+                                      : Suchen_Mit<TNrpa>(Aufruf, Brett, startwert);
+        });
+    faeden.clear();
+    return *std::max_element(linien.begin(), linien.end(),
+                             [](const TLinie& a, const TLinie& b) { return a.Punkte < b.Punkte; });
+}
+
+} // namespace
+
 TLinie Spielen(const TAufruf& Aufruf, std::uint32_t Startwert)
 {
     TSpielregeln regeln;
@@ -89,8 +128,7 @@ TLinie Spielen(const TAufruf& Aufruf, std::uint32_t Startwert)
         while (const auto zug = ratgeber.Tipp(regeln.Spielstand(), Aufruf.Zeit))
             ziehen(*zug);
     } else {
-        TSuche suche(Startwert);
-        for (const auto& zug : suche.Suchen(TSuchbrett(regeln.Spielstand()), Aufruf.Zeit).Zuege)
+        for (const auto& zug : Suchen(Aufruf, TSuchbrett(regeln.Spielstand()), Startwert).Zuege)
             ziehen(zug);
     }
     linie.Punkte = regeln.Spielstand().Gesamt;

@@ -16,6 +16,10 @@ struct TAufruf {
     // The search's time per board, or with Nur_Tipps the time of each hint.
     std::chrono::milliseconds Zeit{10000};
     bool Nur_Tipps = false;
+    // The beam search instead of the search by nested rollout policy adaptation.
+    bool Strahl = false;
+    // Searches run side by side on as many threads, each with its own seed; the best line counts.
+    int Faeden = 1;
     bool Hilfe = false;
     std::vector<std::uint32_t> Startwerte;
 };

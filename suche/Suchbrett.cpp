@@ -1,5 +1,6 @@
 #include "Suchbrett.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -74,18 +75,41 @@ int TSuchbrett::Fuellen(int start, std::uint64_t* gesehen, Besuch&& besuch) cons
     return anzahl;
 }
 
+// One pass over the stones joins each with the stone below and the stone to its left when they
+// share a colour (union-find, the lower cell the root), so each group's root is its lowest cell.
 int TSuchbrett::Gruppen(TGruppe* Ziel) const
 {
-    std::uint64_t gesehen[(Zellenanzahl + 63) / 64] = {};
-    int anzahl = 0;
+    std::uint16_t vorgaenger[Zellenanzahl];
+    std::uint16_t groesse[Zellenanzahl];
+    auto wurzel = [&vorgaenger](int feld) {
+        while (vorgaenger[feld] != feld)
+            feld = vorgaenger[feld] = vorgaenger[vorgaenger[feld]];
+        return feld;
+    };
+    auto verbinden = [&](int a, int b) {
+        a = wurzel(a);
+        b = wurzel(b);
+        if (a == b)
+            return;
+        if (b < a)
+            std::swap(a, b);
+        vorgaenger[b] = std::uint16_t(a);
+        groesse[a] = std::uint16_t(groesse[a] + groesse[b]);
+    };
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int feld = Unterste(s); feld < Unterste(s) + Hoehe[s]; ++feld) {
-            if (gesehen[feld / 64] & (std::uint64_t(1) << (feld % 64)))
-                continue;
-            const int groesse = Fuellen(feld, gesehen, [](int) {});
-            if (groesse >= 2)
-                Ziel[anzahl++] = {std::uint16_t(feld), Zellen[feld], std::uint16_t(groesse)};
+            vorgaenger[feld] = std::uint16_t(feld);
+            groesse[feld] = 1;
+            if (Zellen[feld - 1] == Zellen[feld])
+                verbinden(feld - 1, feld);
+            if (Zellen[feld - Abstand] == Zellen[feld])
+                verbinden(feld - Abstand, feld);
         }
+    int anzahl = 0;
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int feld = Unterste(s); feld < Unterste(s) + Hoehe[s]; ++feld)
+            if (vorgaenger[feld] == feld && groesse[feld] >= 2)
+                Ziel[anzahl++] = {std::uint16_t(feld), Zellen[feld], groesse[feld]};
     return anzahl;
 }
 
@@ -96,6 +120,14 @@ bool TSuchbrett::Zug_Moeglich() const
             if (Zellen[feld] == Zellen[feld + 1] || Zellen[feld] == Zellen[feld + Abstand])
                 return true;
     return false;
+}
+
+int TSuchbrett::Erstes(int feld) const
+{
+    std::uint64_t gesehen[(Zellenanzahl + 63) / 64] = {};
+    int erstes = feld;
+    Fuellen(feld, gesehen, [&erstes](int f) { erstes = std::min(erstes, f); });
+    return erstes;
 }
 
 int TSuchbrett::Groesse(int feld) const

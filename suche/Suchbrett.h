@@ -53,10 +53,13 @@ public:
         const std::uint8_t f = Zellen[feld];
         return Zellen[feld - 1] == f || Zellen[feld + 1] == f || Zellen[feld - Abstand] == f || Zellen[feld + Abstand] == f;
     }
-    // Writes every group of two stones or more into Ziel and returns how many there are.
+    // Writes every group of two stones or more into Ziel, each with its lowest cell, and returns how
+    // many there are.
     int Gruppen(TGruppe* Ziel) const;
     // True while two neighbouring cells share a colour.
     bool Zug_Moeglich() const;
+    // The lowest cell of the group at the cell, the same for each of its cells.
+    int Erstes(int feld) const;
     // Size of the group at the cell; 1 for a lone stone, 0 for an empty cell.
     int Groesse(int feld) const;
     // Removes the group at the cell (two stones at least): stones fall, columns close up towards

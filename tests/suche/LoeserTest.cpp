@@ -73,6 +73,9 @@ TEST(Loeser, BadArgumentsSayWhatIsWrongAndExitWithTwo)
         {{"--zeit", "", "1"}, "--zeit braucht Millisekunden"},
         {{"--zeit", "86400001", "1"}, "nicht \"86400001\""},
         {{"1", "--zeit"}, "--zeit braucht einen Wert"},
+        {{"--faeden", "0", "1"}, "--faeden braucht eine Zahl von 1 bis 64, nicht \"0\""},
+        {{"--faeden", "65", "1"}, "nicht \"65\""},
+        {{"1", "--faeden"}, "--faeden braucht einen Wert"},
         {{"--schnell", "1"}, "unbekannte Option \"--schnell\""},
         {{"4294967296"}, "ein Startwert ist eine Zahl von 0 bis 4294967295, nicht \"4294967296\""},
         {{"12a"}, "nicht \"12a\""},
@@ -94,11 +97,14 @@ TEST(Loeser, ReadsItsOptionsAndTheHintsOwnDefaultTime)
         int Farben, Zeit;
         bool Tipps;
         std::vector<std::uint32_t> Startwerte;
+        bool Strahl = false;
+        int Faeden = 1;
     } faelle[] = {
         {{"7"}, 5, 10000, false, {7}},
         {{"--farben", "3", "--zeit", "50", "0", "4294967295"}, 3, 50, false, {0, 4294967295u}},
         {{"--tipp", "5", "6"}, 5, 200, true, {5, 6}},
         {{"--zeit", "30", "--tipp", "5"}, 5, 30, true, {5}},
+        {{"--strahl", "--faeden", "64", "9"}, 5, 10000, false, {9}, true, 64},
     };
     for (const auto& fall : faelle) {
         const auto gelesen = Aufruf_Lesen(fall.Argumente);
@@ -108,6 +114,8 @@ TEST(Loeser, ReadsItsOptionsAndTheHintsOwnDefaultTime)
         EXPECT_EQ(aufruf.Zeit.count(), fall.Zeit);
         EXPECT_EQ(aufruf.Nur_Tipps, fall.Tipps);
         EXPECT_EQ(aufruf.Startwerte, fall.Startwerte);
+        EXPECT_EQ(aufruf.Strahl, fall.Strahl);
+        EXPECT_EQ(aufruf.Faeden, fall.Faeden);
     }
 }
 
@@ -115,7 +123,7 @@ TEST(Loeser, HelpExplainsTheCallAndTheLine)
 {
     const TLauf lauf = Starten({"--help"});
     EXPECT_EQ(lauf.Status, 0);
-    EXPECT_THAT(lauf.Aus, HasSubstr("Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] STARTWERT..."));
+    EXPECT_THAT(lauf.Aus, HasSubstr("Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] [--strahl] [--faeden N] STARTWERT..."));
     EXPECT_THAT(lauf.Aus, HasSubstr("STARTWERT PUNKTE s,z s,z ..."));
     EXPECT_EQ(lauf.Fehler, "");
 }
@@ -129,6 +137,7 @@ TEST(Loeser, PrintsOneLinePerSeedThatReplaysToItsPoints)
     } faelle[] = {
         {{"--zeit", "100", "--farben", "3", "11", "3000000000"}, 3, {"11", "3000000000"}},
         {{"--farben", "4", "--tipp", "--zeit", "5", "2"}, 4, {"2"}},
+        {{"--strahl", "--faeden", "2", "--zeit", "100", "5"}, 5, {"5"}},
     };
     for (const auto& fall : faelle) {
         const TLauf lauf = Starten(fall.Argumente);

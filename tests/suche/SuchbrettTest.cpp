@@ -49,6 +49,14 @@ TEST(Suchbrett, PlaysThousandsOfRandomGamesExactlyAsTheEngine)
         Vergleichen(regeln, brett);
         TGruppe gruppen[TSuchbrett::Hoechstens_Gruppen];
         for (int n; (n = brett.Gruppen(gruppen)) > 0; ++zuege) {
+            int in_gruppen = 0, gelistet = 0;
+            for (int k = 0; k < brett.Steinanzahl(); ++k)
+                in_gruppen += brett.In_Gruppe(brett.Stein(k));
+            for (int i = 0; i < n; ++i) {
+                ASSERT_EQ(gruppen[i].Feld, brett.Erstes(gruppen[i].Feld)) << "a group listed by its lowest cell";
+                gelistet += gruppen[i].Groesse;
+            }
+            ASSERT_EQ(gelistet, in_gruppen) << "every group listed once";
             const TGruppe& g = gruppen[wahl() % unsigned(n)];
             ASSERT_EQ(g.Farbe, brett.Farbe(g.Feld));
             ASSERT_EQ(g.Groesse, brett.Groesse(g.Feld));
