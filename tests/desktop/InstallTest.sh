@@ -66,6 +66,7 @@ done
 identify "$prefix/share/icons/hicolor/scalable/apps/tavelin.svg" >/dev/null || fail "the SVG icon is not a picture"
 
 zcat "$prefix/share/man/man6/tavelin.6.gz" | grep -q '^\.TH TAVELIN 6' || fail "no manual page tavelin(6)"
+zcat "$prefix/share/man/man6/tavelin-loesen.6.gz" | grep -q '^\.TH TAVELIN-LOESEN 6' || fail "no manual page tavelin-loesen(6)"
 grep -q "GPL-3.0+" "$prefix/share/doc/tavelin/copyright" || fail "no copyright file"
 
 # Everything installed, and nothing else, is in the manifest that uninstalling relies on.

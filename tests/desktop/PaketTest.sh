@@ -28,7 +28,7 @@ for path in usr/lib/tavelin/tavelin usr/lib/tavelin/Layout/Kopf.bmp usr/lib/tave
             usr/share/applications/example.tavelin.Tavelin.desktop \
             usr/share/metainfo/example.tavelin.Tavelin.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/tavelin.svg usr/share/icons/hicolor/512x512/apps/tavelin.png \
-            usr/share/man/man6/tavelin.6.gz usr/share/doc/tavelin/copyright usr/share/doc/tavelin/changelog.gz; do
+            usr/share/man/man6/tavelin.6.gz usr/share/man/man6/tavelin-loesen.6.gz usr/share/doc/tavelin/copyright usr/share/doc/tavelin/changelog.gz; do
   [ -e "$root/$path" ] || fail "the package lacks /$path"
 done
 [ "$(readlink "$root/usr/games/tavelin")" = ../lib/tavelin/tavelin ] || fail "/usr/games/tavelin does not lead to the program"
