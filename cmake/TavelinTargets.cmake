@@ -1,9 +1,30 @@
 # Small helpers so that every module declares its tests, benchmarks and fuzz targets the same way.
 
-# tavelin_add_test(NAME SOURCES src... LIBS lib... [QT])
-# One test executable per unit. QT gives it a main that starts a headless QApplication.
+# Every test carries one label, so that `ctest -L unit` runs the fast ones alone: unit (no Qt GUI),
+# widget (a headless QApplication), system (the built program under an X server, the install and
+# the package), fuzz (the smoke runs). A test that hangs is cut off after its label's time.
+set(TAVELIN_TIMEOUT_unit 60)
+set(TAVELIN_TIMEOUT_widget 120)
+set(TAVELIN_TIMEOUT_system 300)
+set(TAVELIN_TIMEOUT_fuzz 120)
+
+# tavelin_label_tests(LABEL test...)
+function(tavelin_label_tests label)
+  set_tests_properties(${ARGN} PROPERTIES LABELS ${label} TIMEOUT ${TAVELIN_TIMEOUT_${label}})
+endfunction()
+
+# tavelin_add_test(NAME SOURCES src... LIBS lib... [QT] [LABEL label])
+# One test executable per unit. QT gives it a main that starts a headless QApplication. The label
+# is widget with QT and unit without, unless LABEL names another.
 function(tavelin_add_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "LABEL" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_LABEL)
+    if(ARG_QT)
+      set(ARG_LABEL widget)
+    else()
+      set(ARG_LABEL unit)
+    endif()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(ARG_QT)
@@ -14,7 +35,8 @@ function(tavelin_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
+    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp"
+               LABELS ${ARG_LABEL} TIMEOUT ${TAVELIN_TIMEOUT_${ARG_LABEL}})
 endfunction()
 
 # tavelin_add_benchmark(NAME SOURCES src... LIBS lib...)
@@ -45,5 +67,6 @@ function(tavelin_add_fuzz_target name)
     add_test(NAME ${name}_smoke COMMAND ${name} -runs=3000 ${ARG_CORPUS})
     set_tests_properties(${name}_smoke PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
+    tavelin_label_tests(fuzz ${name}_smoke)
   endif()
 endfunction()

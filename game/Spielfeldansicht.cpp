@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-TSpielfeldansicht::TSpielfeldansicht(const TSteinbilder& Steinbilder)
-    : Steinbilder(Steinbilder), Bild(Spielfeldbreite, Spielfeldhoehe, QImage::Format_RGB32)
+TSpielfeldansicht::TSpielfeldansicht(const TSteinbilder& Bilder)
+    : Steinbilder(Bilder), Bild(Spielfeldbreite, Spielfeldhoehe, QImage::Format_RGB32)
 {
     Bild.fill(Hintergrund);
 }

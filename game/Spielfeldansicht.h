@@ -36,9 +36,9 @@ struct TZelle {
 
 class TSpielfeldansicht : public TSpielbeobachter {
 public:
-    // Draws from Steinbilder, which the owner keeps alive and reloads in place when the set
+    // Draws from Bilder, which the owner keeps alive and reloads in place when the set
     // changes. The board image starts black.
-    explicit TSpielfeldansicht(const TSteinbilder& Steinbilder);
+    explicit TSpielfeldansicht(const TSteinbilder& Bilder);
 
     // The colour of empty cells (the window's background colour). Fills the whole image with it,
     // as at the start of a run: cells drawn before are gone until drawn again.

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         TEffektfall{"inner", TTextStyle::taInner, true, 1, true, {{-1, -1, clBlack}, {1, 1, clWhite}, {0, 0, clBlue}}},
         TEffektfall{"disabledIgnoresStyle", TTextStyle::taShadow, true, 3, false,
                     {{1, 1, clBtnHighlight}, {0, 0, clBtnShadow}}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& fall) { return std::string(fall.param.Name); });
 
 // ---- frame edge ----
 
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TGroessenfall{"wideShadow", TTextStyle::taShadow, 0, 0, 3, TLabelBorderStyle::sbsNone, {3, 3}},
                       TGroessenfall{"reliefAddsNothing", TTextStyle::taOuter, 0, 0, 3, TLabelBorderStyle::sbsNone, {0, 0}},
                       TGroessenfall{"edgeIgnored", TTextStyle::taNone, 0, 0, 1, TLabelBorderStyle::sbsBorder, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& fall) { return std::string(fall.param.Name); });
 
 TEST(Label3DTest, AutoSizeLabelShowsItsWholeText)
 {

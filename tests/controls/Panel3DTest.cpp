@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPlatzfall{"leftMiddle", TAlignment::taLeftJustify, TAlignmentVert::taMiddleJustify, false, false, {7, 35}},
         TPlatzfall{"centred", TAlignment::taRightJustify, TAlignmentVert::taBottomJustify, true, false, {40, 35}},
         TPlatzfall{"allLeftTop", TAlignment::taLeftJustify, TAlignmentVert::taTopJustify, false, true, {2, 2}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& fall) { return std::string(fall.param.Name); });
 
 TEST(Panel3DTest, PictureAllDrawsTheInnerBevelOverThePicture)
 {

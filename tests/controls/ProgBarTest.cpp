@@ -128,7 +128,7 @@ const TBalkenFall Balkenfaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ProgBarFuellung, ::testing::ValuesIn(Balkenfaelle),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& fall) { return std::string(fall.param.Name); });
 
 // Pixels of frames and corners; no colour means the background.
 struct TPixelFall {
@@ -183,7 +183,7 @@ const TPixelFall Pixelfaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ProgBarRahmen, ::testing::ValuesIn(Pixelfaelle),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& fall) { return std::string(fall.param.Name); });
 
 TEST(ProgBar, MinTakesNoPartInDrawing)
 {

@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TSchalterFall{"AllowAllUpUp", TButtTyp::Schalter, 1, true, true, false, false, false},
                       TSchalterFall{"GroupStaysDown", TButtTyp::Schalter, 1, false, true, true, false, false},
                       TSchalterFall{"GroupDown", TButtTyp::Schalter, 1, false, false, true, true, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& fall) { return std::string(fall.param.Name); });
 
 TEST_F(VeskButtonTest, DownSetterReleasesTheGroupAndIgnoresButtons)
 {

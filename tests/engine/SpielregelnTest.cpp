@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         Entfernen_Fall{"EachSideKeepsItsColumnOrderAndNeverPassesColumn12",
                        {"4...........3.44.5", "3...........3.21.5"}, 14, 13,
                        {"...........43..5", "...........33215"}, 1, 21}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& fall) { return std::string(fall.param.Name); });
 
 TEST_F(Spielregeln, RemovalCountsPointsAndStonesAndEnablesTakingBack)
 {

@@ -157,9 +157,10 @@ TEST(Spielfeldansicht, LargerBoardsShowEachStoneScaledSmoothlyToItsCell)
             const QImage gezeigt = ausgabe.copy(r);
             SCOPED_TRACE(testing::Message() << "code " << int(code) << " at " << ziel.width() << " × " << ziel.height());
             EXPECT_EQ(gezeigt, Erwartet(code, r.size()));
-            if (code != Leer)
+            if (code != Leer) {
                 EXPECT_NE(gezeigt, Zelle(ansicht.Spielfeldbild(), 0, 0).scaled(r.size()))
                     << "not the blow-up without smoothing";
+            }
         }
         ansicht.Stein_Zeichnen(0, 0, codes[0]);
     }

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "\xEF\xBB\xBF[Size]\r\nFull=1\r\n"},
         TSchreibfall{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "Size", "Full", "1", "\xEF\xBB\xBF[Size]\r\nFull=1\r\n"},
         TSchreibfall{"Windows1252Value", "[A]\r\nB=1\r\n", "A", "B", "Bär", "[A]\r\nB=B\xE4r\r\n"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& fall) { return std::string(fall.param.Name); });
 
 TEST(ZahlAusText, ReadsDecimalAndHexadecimalIn32Bits)
 {

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         TKantenfall{"sunken", EDGE_SUNKEN, 0, {{clBtnShadow, clBtnHighlight}, {cl3DDkShadow, cl3DLight}}},
         TKantenfall{"raised", EDGE_RAISED, 0, {{cl3DLight, cl3DDkShadow}, {clBtnHighlight, clBtnShadow}}},
         TKantenfall{"flatTwoParts", EDGE_SUNKEN, BF_FLAT, {{clBtnShadow, clBtnShadow}, {clBtnFace, clBtnFace}}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& fall) { return std::string(fall.param.Name); });
 
 TEST(DrawEdgeTest, WithoutAdjustLeavesTheRectangle)
 {

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         TMessfall{"wordBreakBlanksAtBreakDropped", "Wort Wort     Wort", DT_WORDBREAK, Breite("Wort Wort"), 2},
         TMessfall{"longWordNotBroken", "Wortwortwortwort", DT_WORDBREAK, Breite("Wortwortwortwort"), 1},
         TMessfall{"noWordBreakWithoutFlag", "Wort Wort Wort", 0, Breite("Wort Wort Wort"), 1}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& fall) { return std::string(fall.param.Name); });
 
 TEST(DrawTextTest, MeasuringDrawsNothing)
 {

@@ -100,6 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
         // the header is compared byte for byte: anything else is the older format
         TDateifall{"HeaderInSmallLetters", Satz("morvanek", 9), {{"morvanek", Kein}}, false},
         TDateifall{"HeaderWithZeroByte", Satz("MORVANE", 8), {{"MORVANE", Kein}}, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& fall) { return std::string(fall.param.Name); });
 
 } // namespace
