@@ -2,7 +2,7 @@
 // the points they claim, it stops when asked from another thread, it repeats itself for the same
 // seed and number of playouts, and it keeps a known line it cannot beat.
 #include "Nrpa.h"
-#include "Spielregeln.h"
+#include "Linien.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +11,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-TSpielregeln Gegeben(std::uint32_t startwert, std::uint8_t farben)
-{
-    TSpielregeln regeln;
-    regeln.Zufall_Setzen(startwert);
-    regeln.Farbanzahl_Setzen(farben);
-    regeln.Spielfeld_Fuellen();
-    return regeln;
-}
-
-void Nachspielen(TSpielregeln regeln, const TLinie& linie)
-{
-    for (const auto& [s, z] : linie.Zuege) {
-        regeln.Auswahl_Treffen(s, z);
-        ASSERT_GT(regeln.Auswahl(), 0u) << "no group at " << s << "," << z;
-        regeln.Gruppe_Entfernen(s, z);
-    }
-    EXPECT_FALSE(regeln.Zug_Moeglich());
-    EXPECT_EQ(regeln.Spielstand().Gesamt, linie.Punkte);
-}
 
 TEST(Nrpa, LineReplaysOnTheEngineToItsPointsAndBeatsItsFirstPlayout)
 {

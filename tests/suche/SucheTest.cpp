@@ -1,6 +1,6 @@
 // The search and the hint: the lines they give are legal to the end on the rules engine and give
 // the points they claim, and both stop when asked, from another thread or by a flag.
-#include "Spielregeln.h"
+#include "Linien.h"
 #include "Suche.h"
 
 #include <gtest/gtest.h>
@@ -10,27 +10,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-TSpielregeln Gegeben(std::uint32_t startwert, std::uint8_t farben)
-{
-    TSpielregeln regeln;
-    regeln.Zufall_Setzen(startwert);
-    regeln.Farbanzahl_Setzen(farben);
-    regeln.Spielfeld_Fuellen();
-    return regeln;
-}
-
-// Plays the line on the engine: every move must remove a group, and the game must end with it.
-void Nachspielen(TSpielregeln regeln, const TLinie& linie)
-{
-    for (const auto& [s, z] : linie.Zuege) {
-        regeln.Auswahl_Treffen(s, z);
-        ASSERT_GT(regeln.Auswahl(), 0u) << "no group at " << s << "," << z;
-        regeln.Gruppe_Entfernen(s, z);
-    }
-    EXPECT_FALSE(regeln.Zug_Moeglich());
-    EXPECT_EQ(regeln.Spielstand().Gesamt, linie.Punkte);
-}
 
 TEST(Suche, LineReplaysOnTheEngineToItsPointsAndBeatsItsFirstPlayout)
 {
