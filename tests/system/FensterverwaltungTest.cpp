@@ -28,16 +28,6 @@ protected:
             GTEST_SKIP() << "xwininfo is not installed";
     }
 
-    // Starts openbox and waits until it manages the screen.
-    void Verwaltung_Starten()
-    {
-        if (QStandardPaths::findExecutable("openbox").isEmpty())
-            GTEST_SKIP() << "openbox is not installed";
-        Verwaltung = std::make_unique<TKindprozess>("openbox", QStringList{}, Umgebung_X);
-        ASSERT_TRUE(Warten_Bis(
-            [&] { return !Werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found"); }, 10000));
-    }
-
     // The main window once it is on the screen; empty when it never came.
     QString Hauptfenster() const
     {
@@ -98,8 +88,6 @@ protected:
         EXPECT_TRUE(Warten_Bis([&] { return (nachher = Innen(haupt)) == vorher; }, 3000))
             << nachher.x() << "," << nachher.y() << " " << nachher.width() << "x" << nachher.height();
     }
-
-    std::unique_ptr<TKindprozess> Verwaltung;
 };
 
 TEST_F(FensterverwaltungTest, SizeSwitchGivesBackThePlaceUnderAWindowManager)

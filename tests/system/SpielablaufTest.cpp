@@ -23,9 +23,6 @@ protected:
         return ids.size() == 1 ? ids.first() : QString();
     }
 
-    // Gives the window the keyboard, as a window manager would on a click; none runs here.
-    void Aktivieren(const QString& fenster) const { Werkzeug("xdotool", {"windowfocus", "--sync", fenster}); }
-
     void Tasten(const QString& fenster, const QStringList& tasten) const
     {
         Aktivieren(fenster);

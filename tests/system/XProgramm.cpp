@@ -2,6 +2,7 @@
 
 #include "Programmordner.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -93,7 +94,20 @@ QImage TXTest::Bildschirm() const
 {
     const QString datei = Ordner.filePath("schirm.png");
     Werkzeug("import", {"-window", "root", datei});
-    return QImage(datei);
+    // The screen's pixels as they are: the sRGB tag that the file carries would make every
+    // comparison with a picture of ours fail.
+    QImage bild(datei);
+    bild.setColorSpace(QColorSpace());
+    return bild.convertToFormat(QImage::Format_RGB32);
+}
+
+void TXTest::Verwaltung_Starten()
+{
+    if (QStandardPaths::findExecutable("openbox").isEmpty())
+        GTEST_SKIP() << "openbox is not installed";
+    Verwaltung = std::make_unique<TKindprozess>("openbox", QStringList{}, Umgebung_X);
+    ASSERT_TRUE(Warten_Bis(
+        [&] { return !Werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found"); }, 10000));
 }
 
 QImage TXTest::Ruhig(const QRect& bereich) const

@@ -2,6 +2,7 @@
 // What the whole-program tests share: a bounded wait, child processes that end with the test, a
 // program folder of the test's own, and a virtual X server with the tools that drive it.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,7 +15,11 @@
 template <typename F>
 bool Warten_Bis(F bedingung, int ms)
 {
-    for (int i = 0; i < ms / 50; ++i) {
+    // By the clock, not by a count of looks: a condition that takes long to check must not
+    // stretch the wait.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms) {
         if (bedingung())
             return true;
         QTest::qWait(50);
@@ -55,9 +60,13 @@ protected:
     QByteArray Werkzeug(const QString& programm, const QStringList& argumente) const;
     // Moves the pointer to the point of the screen and clicks the button there.
     void Klicken(QPoint p, int knopf = 1) const;
+    // Gives the window the keyboard, as a window manager would on a click.
+    void Aktivieren(const QString& fenster) const { Werkzeug("xdotool", {"windowfocus", "--sync", fenster}); }
     // The ids of the visible windows whose name matches the pattern.
     QStringList Fenster(const QString& name) const;
     QImage Bildschirm() const;
+    // Starts openbox and waits until it manages the screen; skips the test without it.
+    void Verwaltung_Starten();
     // The part of the screen once two shots in a row agree; a null image when it never settles.
     QImage Ruhig(const QRect& bereich) const;
     // Whether the part of the screen differs from the image within `ms` milliseconds.
@@ -69,4 +78,5 @@ protected:
     QString Anzeige;
     QProcessEnvironment Umgebung_X;
     std::unique_ptr<TKindprozess> XServer;
+    std::unique_ptr<TKindprozess> Verwaltung;
 };
