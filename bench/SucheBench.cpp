@@ -1,6 +1,7 @@
 // The search's board and the search itself: random playouts per second from a dealt board, on the
 // search's board and, for comparison, on the rules engine; and playouts per second inside the
-// search with its colour-sparing policy.
+// search with its colour-sparing policy, and in the solver's search by policy adaptation.
+#include "Nrpa.h"
 #include "Spielregeln.h"
 #include "Suche.h"
 #include "Suchbrett.h"
@@ -75,6 +76,20 @@ void BM_Suche_200ms(benchmark::State& state)
     state.counters["points"] = punkte;
 }
 BENCHMARK(BM_Suche_200ms)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The solver's search from the board of seed 1: 2,000 playouts of the policy adaptation, each
+// listing every group at every move, with the adaptations between them.
+void BM_Nrpa_Spiele(benchmark::State& state)
+{
+    const TSuchbrett start(Gegeben(1).Spielstand());
+    constexpr std::uint64_t Spiele = 2000;
+    for (auto _ : state) {
+        TNrpa suche(1, nullptr, 2, 100, Spiele);
+        benchmark::DoNotOptimize(suche.Suchen(start, std::chrono::hours(1)).Punkte);
+    }
+    state.counters["playouts/s"] = benchmark::Counter(double(Spiele * state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Nrpa_Spiele)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -42,14 +42,12 @@ double TNrpa::Zufall()
     return double((Zustand * 0x2545F4914F6CDD1Dull) >> 11) * 0x1.0p-53;
 }
 
-// The exponentials of the moves' weights; returns their sum.
-float TNrpa::Gewichte(const TPolitik& Politik, const std::uint16_t* Codes, int Anzahl, float* Gewichte,
-                      std::uint8_t Geschont)
+// The moves' probabilities up to a common factor; returns their sum.
+float TNrpa::Gewichte(const std::vector<float>& Faktor, const std::uint16_t* Codes, int Anzahl, float* Gewichte) const
 {
     float summe = 0;
     for (int i = 0; i < Anzahl; ++i) {
-        const bool geschont = Codes[i] / TSuchbrett::Zellenanzahl == Geschont;
-        Gewichte[i] = std::exp(Politik[Codes[i]] - (geschont ? Schonung : 0.0f));
+        Gewichte[i] = Faktor[Codes[i]] * Schonfaktor[Codes[i] / TSuchbrett::Zellenanzahl];
         summe += Gewichte[i];
     }
     return summe;
@@ -76,7 +74,7 @@ void TNrpa::Ausspielen(const TPolitik& Politik, TFolge& Folge)
             codes[i] = Code(gruppen[i].Farbe, gruppen[i].Feld);
         Folge.Anfang.push_back(std::uint32_t(Folge.Moeglich.size()));
         Folge.Moeglich.insert(Folge.Moeglich.end(), codes, codes + n);
-        float rest = float(Zufall()) * Gewichte(Politik, codes, n, gewichte, Geschont);
+        float rest = float(Zufall()) * Gewichte(Politik.Faktor, codes, n, gewichte);
         int i = 0;
         while (i < n - 1 && (rest -= gewichte[i]) >= 0)
             ++i;
@@ -91,15 +89,24 @@ void TNrpa::Ausspielen(const TPolitik& Politik, TFolge& Folge)
 // possible there, in proportion to its probability.
 void TNrpa::Anpassen(TPolitik& Politik, const TFolge& Folge) const
 {
-    const TPolitik alt = Politik;
+    const std::vector<float> alt = Politik.Faktor;
     float gewichte[TSuchbrett::Hoechstens_Gruppen];
     for (std::size_t k = 0; k < Folge.Codes.size(); ++k) {
         const std::uint16_t* codes = Folge.Moeglich.data() + Folge.Anfang[k];
         const int n = int(Folge.Anfang[k + 1] - Folge.Anfang[k]);
-        const float summe = Gewichte(alt, codes, n, gewichte, Geschont);
-        Politik[Folge.Codes[k]] += Schritt;
+        const float summe = Gewichte(alt, codes, n, gewichte);
+        Politik.Wert[Folge.Codes[k]] += Schritt;
         for (int i = 0; i < n; ++i)
-            Politik[codes[i]] -= Schritt * gewichte[i] / summe;
+            Politik.Wert[codes[i]] -= Schritt * gewichte[i] / summe;
+    }
+    // Every changed weight was possible at some move; most were at several.
+    std::uint64_t erneuert[(Codeanzahl + 63) / 64] = {};
+    for (std::uint16_t code : Folge.Moeglich) {
+        const std::uint64_t bit = std::uint64_t(1) << (code % 64);
+        if (!(erneuert[code / 64] & bit)) {
+            erneuert[code / 64] |= bit;
+            Politik.Faktor[code] = std::exp(Politik.Wert[code]);
+        }
     }
 }
 
@@ -155,9 +162,10 @@ TLinie TNrpa::Suchen(const TSuchbrett& Brett, std::chrono::milliseconds Dauer, c
     for (std::uint8_t f = 2; f <= Farbenanzahl; ++f)
         if (Brett.Anzahl(f) > Brett.Anzahl(geschont))
             geschont = f;
-    Geschont = geschont;
+    Schonfaktor.fill(1.0f);
+    Schonfaktor[geschont] = std::exp(-Schonung);
     // One playout first, so that even a search stopped at once has a complete line.
-    TPolitik politik(Codeanzahl, 0.0f);
+    TPolitik politik{std::vector<float>(Codeanzahl, 0.0f), std::vector<float>(Codeanzahl, 1.0f)};
     TFolge erste;
     Ausspielen(politik, erste);
     const bool von_bekannt = Bekannt && !Bekannt->Zuege.empty();
@@ -165,7 +173,8 @@ TLinie TNrpa::Suchen(const TSuchbrett& Brett, std::chrono::milliseconds Dauer, c
         Merken(Folge_Aus(*Bekannt));
     // With a known line each restart starts from the best line so far, to improve on it.
     while (!Vorbei()) {
-        std::fill(politik.begin(), politik.end(), 0.0f);
+        std::fill(politik.Wert.begin(), politik.Wert.end(), 0.0f);
+        std::fill(politik.Faktor.begin(), politik.Faktor.end(), 1.0f);
         Stufe_Suchen(Hoechste_Stufe, politik, von_bekannt ? Beste : TFolge{});
     }
     TLinie linie;

@@ -8,6 +8,7 @@
 
 #include "Suche.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -39,12 +40,16 @@ private:
         std::vector<std::uint16_t> Moeglich;
         std::vector<std::uint32_t> Anfang;
     };
-    using TPolitik = std::vector<float>;
+    // The learned weight of each move and its exponential, kept beside it so that a playout picks
+    // its moves without computing one.
+    struct TPolitik {
+        std::vector<float> Wert;
+        std::vector<float> Faktor;
+    };
 
     bool Vorbei() const;
     double Zufall();
-    static float Gewichte(const TPolitik& Politik, const std::uint16_t* Codes, int Anzahl, float* Gewichte,
-                          std::uint8_t Geschont);
+    float Gewichte(const std::vector<float>& Faktor, const std::uint16_t* Codes, int Anzahl, float* Gewichte) const;
     static void Zug_Anhaengen(TSuchbrett& Brett, TFolge& Folge, int Feld, std::uint16_t Code);
     void Ausspielen(const TPolitik& Politik, TFolge& Folge);
     void Anpassen(TPolitik& Politik, const TFolge& Folge) const;
@@ -61,6 +66,7 @@ private:
     int Runden;
     std::uint64_t Spielgrenze;
     const TSuchbrett* Start = nullptr;
-    std::uint8_t Geschont = 0;
+    // Per colour the factor of its moves' probability: small for the spared colour, else 1.
+    std::array<float, Farbenanzahl + 1> Schonfaktor{};
     TFolge Beste;
 };

@@ -75,8 +75,9 @@ int TSuchbrett::Fuellen(int start, std::uint64_t* gesehen, Besuch&& besuch) cons
     return anzahl;
 }
 
-// One pass over the stones joins each with the stone below and the stone to its left when they
-// share a colour (union-find, the lower cell the root), so each group's root is its lowest cell.
+// One pass over the stones, column by column from the bottom: a stone of the colour of the stone
+// below joins its run, and a run joins the group of each stone to its left of the same colour
+// (union-find, the lower cell the root), so each group's root is its lowest cell.
 int TSuchbrett::Gruppen(TGruppe* Ziel) const
 {
     std::uint16_t vorgaenger[Zellenanzahl];
@@ -86,30 +87,42 @@ int TSuchbrett::Gruppen(TGruppe* Ziel) const
             feld = vorgaenger[feld] = vorgaenger[vorgaenger[feld]];
         return feld;
     };
-    auto verbinden = [&](int a, int b) {
-        a = wurzel(a);
-        b = wurzel(b);
-        if (a == b)
-            return;
-        if (b < a)
-            std::swap(a, b);
-        vorgaenger[b] = std::uint16_t(a);
-        groesse[a] = std::uint16_t(groesse[a] + groesse[b]);
-    };
-    for (int s = 0; s < Spaltenanzahl; ++s)
-        for (int feld = Unterste(s); feld < Unterste(s) + Hoehe[s]; ++feld) {
-            vorgaenger[feld] = std::uint16_t(feld);
-            groesse[feld] = 1;
-            if (Zellen[feld - 1] == Zellen[feld])
-                verbinden(feld - 1, feld);
-            if (Zellen[feld - Abstand] == Zellen[feld])
-                verbinden(feld - Abstand, feld);
+    // The lowest cell of each run: only those can be roots.
+    std::uint16_t anfaenge[Spaltenanzahl * Zeilenanzahl];
+    int laeufe = 0;
+    for (int s = 0; s < Spaltenanzahl; ++s) {
+        // The root of the run the current stone belongs to; the cell below the column is empty.
+        int lauf = 0;
+        const int oben = Unterste(s) + Hoehe[s];
+        for (int feld = Unterste(s); feld < oben; ++feld) {
+            const std::uint8_t farbe = Zellen[feld];
+            if (Zellen[feld - 1] == farbe) {
+                vorgaenger[feld] = std::uint16_t(lauf);
+                ++groesse[lauf];
+            } else {
+                vorgaenger[feld] = std::uint16_t(feld);
+                groesse[feld] = 1;
+                lauf = feld;
+                anfaenge[laeufe++] = std::uint16_t(feld);
+            }
+            if (Zellen[feld - Abstand] != farbe)
+                continue;
+            int links = wurzel(feld - Abstand);
+            if (links == lauf)
+                continue;
+            if (lauf < links)
+                std::swap(lauf, links);
+            vorgaenger[lauf] = std::uint16_t(links);
+            groesse[links] = std::uint16_t(groesse[links] + groesse[lauf]);
+            lauf = links;
         }
+    }
     int anzahl = 0;
-    for (int s = 0; s < Spaltenanzahl; ++s)
-        for (int feld = Unterste(s); feld < Unterste(s) + Hoehe[s]; ++feld)
-            if (vorgaenger[feld] == feld && groesse[feld] >= 2)
-                Ziel[anzahl++] = {std::uint16_t(feld), Zellen[feld], groesse[feld]};
+    for (int i = 0; i < laeufe; ++i) {
+        const int feld = anfaenge[i];
+        if (vorgaenger[feld] == feld && groesse[feld] >= 2)
+            Ziel[anzahl++] = {std::uint16_t(feld), Zellen[feld], groesse[feld]};
+    }
     return anzahl;
 }
 

@@ -52,14 +52,16 @@ TEST(Suchbrett, PlaysThousandsOfRandomGamesExactlyAsTheEngine)
             int in_gruppen = 0, gelistet = 0;
             for (int k = 0; k < brett.Steinanzahl(); ++k)
                 in_gruppen += brett.In_Gruppe(brett.Stein(k));
+            // Each group as a flood from its cell finds it: a wrong join or a missed one shows in
+            // a size or a lowest cell.
             for (int i = 0; i < n; ++i) {
                 ASSERT_EQ(gruppen[i].Feld, brett.Erstes(gruppen[i].Feld)) << "a group listed by its lowest cell";
+                ASSERT_EQ(gruppen[i].Farbe, brett.Farbe(gruppen[i].Feld));
+                ASSERT_EQ(gruppen[i].Groesse, brett.Groesse(gruppen[i].Feld));
                 gelistet += gruppen[i].Groesse;
             }
             ASSERT_EQ(gelistet, in_gruppen) << "every group listed once";
             const TGruppe& g = gruppen[wahl() % unsigned(n)];
-            ASSERT_EQ(g.Farbe, brett.Farbe(g.Feld));
-            ASSERT_EQ(g.Groesse, brett.Groesse(g.Feld));
             Entfernen(regeln, brett, g.Feld);
             Vergleichen(regeln, brett);
             if (::testing::Test::HasFatalFailure())
