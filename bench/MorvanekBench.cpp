@@ -43,8 +43,8 @@ public:
         // The hidden code, as a player types it, sets the colours of the next board.
         for (char32_t zeichen : std::u32string(U"plomb") + char32_t(U'0' + farben))
             Fenster->FormKeyPress(zeichen);
-        Fenster->Zufall_Setzen(4711);
-        Fenster->Neues_Spielfeld();
+        Fenster->Steuerung().Zufall_Setzen(4711);
+        Fenster->Steuerung().Neues_Spielfeld();
     }
 
     // The release of the left button over the cell, then the paint of the update it asked for.

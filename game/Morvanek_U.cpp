@@ -1,6 +1,7 @@
 #include "Morvanek_U.h"
 
 #include "Anwendung.h"
+#include "Befehl.h"
 #include "Bevel.h"
 #include "Bild_Laden.h"
 #include "Bildfeld.h"
@@ -112,7 +113,7 @@ TFMorvanek::TFMorvanek(const QString& programmordner, const QString& datenordner
     connect(PB, &TSpielbrett::MouseUp, this, &TFMorvanek::Menue_Zeigen);
     connect(PB, &TSpielbrett::MouseMove, this, &TFMorvanek::PBMouseMove);
     connect(PB, &TSpielbrett::Zelle_Gewaehlt, this, &TFMorvanek::Zelle_Klicken);
-    connect(PB, &TSpielbrett::Abgebrochen, this, &TFMorvanek::Auswahl_Abbrechen);
+    connect(PB, &TSpielbrett::Abgebrochen, &Spielsteuerung, &TSpielsteuerung::Auswahl_Abbrechen);
     // A stone-set arrow takes the focus when clicked; it goes back to the board after the
     // change, so that Space and Enter play on the board instead of clicking the arrow again.
     for (TVeskButton* pfeil : {BLeft, BRight})
@@ -120,10 +121,9 @@ TFMorvanek::TFMorvanek(const QString& programmordner, const QString& datenordner
     // Otherwise the first button of the focus order, the minimise symbol, would take it at start.
     PB->setFocus();
     Menue_Anlegen();
-    // The engine reports to the window only once every control it touches exists.
-    Spielregeln.Beobachter_Setzen(this);
+    Steuerung_Verbinden();
     resize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite);
-    Spielregeln.Zufall_Setzen(std::uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()));
+    Spielsteuerung.Zufall_Setzen(std::uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()));
     // Key preview: typed characters pass the hidden code before any control sees them.
     qApp->installEventFilter(this);
 }
@@ -156,12 +156,11 @@ void TFMorvanek::Aktionen_Anlegen()
     A_Tipp = Aktion(this, "&Tipp", Qt::CTRL | Qt::Key_T, "besten nächsten Zug hervorheben (Strg + T)");
     A_Rueck->setEnabled(false);
     A_Wieder->setEnabled(false);
-    connect(A_NSpiel, &QAction::triggered, this, &TFMorvanek::Neues_Spielfeld);
-    connect(A_Wiederholen, &QAction::triggered, this, &TFMorvanek::Spielfeld_Wiederholen);
+    connect(A_NSpiel, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Neues_Spielfeld);
+    connect(A_Wiederholen, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Spielfeld_Wiederholen);
     connect(A_Rueck, &QAction::triggered, this, &TFMorvanek::M_RueckClick);
     connect(A_Wieder, &QAction::triggered, this, &TFMorvanek::M_WiederClick);
-    connect(A_Tipp, &QAction::triggered, this, &TFMorvanek::Tipp_Anfordern);
-    connect(&Tippgeber, &TTippgeber::Gefunden, this, &TFMorvanek::Tipp_Zeigen);
+    connect(A_Tipp, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Tipp_Anfordern);
     connect(A_FOriginal, &QAction::triggered, this, &TFMorvanek::Originalgre1Click);
 }
 
@@ -302,8 +301,9 @@ void TFMorvanek::Pfeile_Anlegen()
     }
     BLeft->setToolTip(QStringLiteral("vorheriger Steinsatz"));
     BRight->setToolTip(QStringLiteral("nächster Steinsatz"));
-    connect(BLeft, &TVeskButton::Click, this, [this] { BLeftRightClick(Tag_BLeft); });
-    connect(BRight, &TVeskButton::Click, this, [this] { BLeftRightClick(Tag_BRight); });
+    // A stone file of the new set may be unreadable.
+    connect(BLeft, &TVeskButton::Click, this, [this] { Befehl_Ausfuehren([this] { BLeftRightClick(Tag_BLeft); }); });
+    connect(BRight, &TVeskButton::Click, this, [this] { Befehl_Ausfuehren([this] { BLeftRightClick(Tag_BRight); }); });
 
     // Between the sum and the colour counts, across the whole panel.
     L_Steinsatz = Zahl({0, 362, Linksbreite, 18}, 12, true);
@@ -335,6 +335,17 @@ void TFMorvanek::Menue_Anlegen()
     M_Rigth->addSeparator();
     M_Beenden = M_Rigth->addAction(QStringLiteral("&Beenden"));
     connect(M_Beenden, &QAction::triggered, this, &TFMorvanek::Spiel_Beenden);
+}
+
+// The window shows what the game reports, once every control it touches exists.
+void TFMorvanek::Steuerung_Verbinden()
+{
+    connect(&Spielsteuerung, &TSpielsteuerung::Stein_Gezeichnet, this, &TFMorvanek::Stein_Zeichnen);
+    connect(&Spielsteuerung, &TSpielsteuerung::Brett_Geaendert, this, &TFMorvanek::Spielfeld_Ausgeben);
+    connect(&Spielsteuerung, &TSpielsteuerung::Anzeige_Geaendert, this, &TFMorvanek::Anzeige_Aktualisieren);
+    connect(&Spielsteuerung, &TSpielsteuerung::Anzeige_Genullt, this, &TFMorvanek::Anzeige_Nullen);
+    connect(&Spielsteuerung, &TSpielsteuerung::Rueck_Freigegeben, A_Rueck, &QAction::setEnabled);
+    connect(&Spielsteuerung, &TSpielsteuerung::Wieder_Freigegeben, A_Wieder, &QAction::setEnabled);
 }
 
 // ---- Layout ----
@@ -511,7 +522,7 @@ void TFMorvanek::BLeftRightClick(int tag)
 {
     Set = SetNr_Schalten(Set, int(Sets.size()), tag);
     Steine_Laden();
-    Spielfeldansicht.Alles_Zeichnen(Spielregeln);
+    Spielfeldansicht.Alles_Zeichnen(Regeln());
     Geaendert = QRegion(Spielfeldansicht.Spielfeldbild().rect());
     Spielfeld_Ausgeben();
     Steinsatz_Nennen();
@@ -534,51 +545,20 @@ void TFMorvanek::Stein_Zeichnen(int spalte, int zeile, std::uint8_t code)
 
 void TFMorvanek::Anzeige_Aktualisieren()
 {
-    const TSpielstand& stand = Spielregeln.Spielstand();
+    const TSpielregeln& regeln = Regeln();
+    const TSpielstand& stand = regeln.Spielstand();
     TLabel3D* zaehler[] = {L_Blau, L_Gelb, L_Gruen, L_Lila, L_Rot};
     for (int n = 0; n < Farbenanzahl; ++n)
         zaehler[n]->SetCaption(QString::number(stand.Anzahl[n]));
-    L_Auswahl->SetCaption(QString::number(Spielregeln.Auswahl()));
+    L_Auswahl->SetCaption(QString::number(regeln.Auswahl()));
     L_Gesamt->SetCaption(QString::number(stand.Gesamt));
-    L_Neu->SetCaption(QString::number(int(stand.Gesamt) + Spielregeln.Auswahl()));
+    L_Neu->SetCaption(QString::number(int(stand.Gesamt) + regeln.Auswahl()));
 }
 
 void TFMorvanek::Anzeige_Nullen()
 {
     for (TLabel3D* label : {L_Auswahl, L_Gesamt, L_Neu})
         label->SetCaption(QStringLiteral("0"));
-}
-
-void TFMorvanek::Rueck_Freigeben(bool freigegeben)
-{
-    A_Rueck->setEnabled(freigegeben);
-}
-
-void TFMorvanek::Wieder_Freigeben(bool freigegeben)
-{
-    A_Wieder->setEnabled(freigegeben);
-}
-
-void TFMorvanek::Neues_Spielfeld()
-{
-    Spielregeln.Spiel_Zuruecksetzen();
-    Spielregeln.Spielfeld_Fuellen();
-    Neues_Spiel_Zeigen();
-}
-
-void TFMorvanek::Spielfeld_Wiederholen()
-{
-    const TAusgabe ausgabe = Spielregeln.Ausgabe();
-    Spielregeln.Spiel_Zuruecksetzen();
-    Spielregeln.Spielfeld_Fuellen(ausgabe);
-    Neues_Spiel_Zeigen();
-}
-
-void TFMorvanek::Neues_Spiel_Zeigen()
-{
-    Spielfeld_Ausgeben();
-    Anzeige_Aktualisieren();
-    Ende = false;
 }
 
 void TFMorvanek::Spielfeld_Ausgeben()
@@ -600,54 +580,12 @@ void TFMorvanek::Image1MouseUp(Qt::MouseButton button, QPoint punkt)
 
 void TFMorvanek::Zelle_Klicken(TZelle zelle)
 {
-    if (Ende)
-        return;
-    const std::uint8_t code = Spielregeln.Code(zelle.Spalte, zelle.Zeile);
-    if (code == Leer)
-        return;
-    if (!Ist_Markiert(code)) {
-        Gruppe_Zeigen(zelle.Spalte, zelle.Zeile);
-        return;
-    }
-    Spielregeln.Gruppe_Entfernen(zelle.Spalte, zelle.Zeile);
-    Spielfeld_Ausgeben();
-    if (!Spielregeln.Zug_Moeglich())
-        Spiel_Auswerten();
-}
-
-void TFMorvanek::Gruppe_Zeigen(int spalte, int zeile)
-{
-    Spielregeln.Auswahl_Aufheben();
-    Spielregeln.Auswahl_Treffen(spalte, zeile);
-    Spielfeld_Ausgeben();
-}
-
-void TFMorvanek::Tipp_Anfordern()
-{
-    if (!Ende)
-        Tippgeber.Anfordern(Spielregeln.Spielstand());
-}
-
-void TFMorvanek::Tipp_Zeigen(int spalte, int zeile)
-{
-    // The player may have moved while the search ran: its answer then belongs to another board.
-    if (Ende || !Tippgeber.Passt(Spielregeln.Spielstand()))
-        return;
-    if (!Ist_Markiert(Spielregeln.Code(spalte, zeile)))
-        Gruppe_Zeigen(spalte, zeile);
-}
-
-void TFMorvanek::Spiel_Auswerten()
-{
-    Ende = true;
-    A_Rueck->setEnabled(false);
-    A_Wieder->setEnabled(false);
-    emit Spiel_Beendet(Spielregeln.Spielstand().Gesamt);
+    Spielsteuerung.Zelle_Klicken(zelle.Spalte, zelle.Zeile);
 }
 
 void TFMorvanek::PBMouseMove(QPoint punkt)
 {
-    PB->setCursor(Zeigerform(Spielregeln, punkt, PB->size()));
+    PB->setCursor(Zeigerform(Regeln(), punkt, PB->size()));
 }
 
 void TFMorvanek::Menue_Zeigen(Qt::MouseButton button, QPoint punkt)
@@ -658,32 +596,17 @@ void TFMorvanek::Menue_Zeigen(Qt::MouseButton button, QPoint punkt)
 
 void TFMorvanek::M_RueckClick()
 {
-    if (Spielregeln.Zug_Zuruecknehmen())
-        Stand_Zeigen();
+    Spielsteuerung.Zug_Zuruecknehmen();
 }
 
 void TFMorvanek::M_WiederClick()
 {
-    if (Spielregeln.Zug_Wiederherstellen())
-        Stand_Zeigen();
-}
-
-void TFMorvanek::Stand_Zeigen()
-{
-    Spielfeld_Ausgeben();
-    Anzeige_Aktualisieren();
-}
-
-void TFMorvanek::Auswahl_Abbrechen()
-{
-    Spielregeln.Auswahl_Aufheben();
-    Spielfeld_Ausgeben();
+    Spielsteuerung.Zug_Wiederherstellen();
 }
 
 void TFMorvanek::FormKeyPress(char32_t key)
 {
-    if (const auto farben = Tastenpuffer.Zeichen(key))
-        Spielregeln.Farbanzahl_Setzen(*farben);
+    Spielsteuerung.Zeichen_Getippt(key);
 }
 
 bool TFMorvanek::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -1,19 +1,16 @@
 #pragma once
 // The main window FMorvanek: a frameless, skinned form with the title strip (PKopf), the side
 // panel with the commands and the score (PLinks), the foot strip (PFuss) and the board (PB). It
-// owns the game (rules engine and undo history), the board view, the stone images, the list of
-// stone sets and the high-score list, turns clicks into moves and shows counts and points.
+// paints the game its controller (TSpielsteuerung) reports and forwards the player's input to
+// it; it holds the board view, the stone images, the list of stone sets and the high-score list.
 // It takes the program folder as a parameter: every file it reads or writes lies there.
 
 #include "Bestenliste.h"
 #include "Einstellungen.h"
 #include "Fortschritt.h"
-#include "Spielbeobachter.h"
 #include "Spielfeldansicht.h"
-#include "Spielregeln.h"
+#include "Spielsteuerung.h"
 #include "Steinsaetze.h"
-#include "Tastenpuffer.h"
-#include "Tippgeber.h"
 
 #include <QRegion>
 #include <QStringList>
@@ -42,7 +39,7 @@ constexpr int Randbreite = 1;
 // picture, which starts 27 pixels from the left.
 int Titel_Links(int Fensterbreite);
 
-class TFMorvanek : public QWidget, public TSpielbeobachter {
+class TFMorvanek : public QWidget {
     Q_OBJECT
 
 public:
@@ -62,22 +59,10 @@ public:
     // Loads the current stone set into the stone images and the five colour pictures (37 to 46).
     void Steine_Laden(const TFortschritt& Fortschritt = {});
 
-    // Observer of the rules engine.
-    void Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code) override;
-    void Anzeige_Aktualisieren() override;
-    void Anzeige_Nullen() override;
-    void Rueck_Freigeben(bool Freigegeben) override;
-    void Wieder_Freigeben(bool Freigegeben) override;
-
-    // Commands and handlers.
-    void Neues_Spielfeld();
-    // The board of the current game dealt again from its seed and colours, as a new game.
-    void Spielfeld_Wiederholen();
+    // Handlers: the board's and the keyboard's input goes to the game.
     void Image1MouseUp(Qt::MouseButton Button, QPoint Punkt);
     // A left click on a cell, by the mouse or by Space or Enter on the keyboard cursor.
     void Zelle_Klicken(TZelle Zelle);
-    // Escape: the highlighted group becomes plain stones again.
-    void Auswahl_Abbrechen();
     void PBMouseMove(QPoint Punkt);
     void FormKeyPress(char32_t Key);
     void M_RueckClick();
@@ -86,17 +71,10 @@ public:
     void BLeftRightClick(int Tag);
     void B_MinimizeClick();
     void Spiel_Beenden();
-    // The end of a game: clicks on the board do nothing until the next new board, nothing can be
-    // taken back, and Spiel_Beendet asks for the name and stores the result.
-    void Spiel_Auswerten();
-    // Shows the board image on PB: the part whose cells were drawn since the last time.
-    void Spielfeld_Ausgeben();
 
-    const TSpielregeln& Regeln() const { return Spielregeln; }
-    // The constructor seeds the game's generator from the clock; a fixed seed makes the next
-    // boards known in advance.
-    void Zufall_Setzen(std::uint32_t Startwert) { Spielregeln.Zufall_Setzen(Startwert); }
-    bool Spielende() const { return Ende; }
+    // The game the window shows; the constructor seeds its generator from the clock.
+    TSpielsteuerung& Steuerung() { return Spielsteuerung; }
+    const TSpielregeln& Regeln() const { return Spielsteuerung.Regeln(); }
     TBestenliste& Bestenliste() { return Punkte; }
     const QStringList& SetListe() const { return Sets; }
     int SetNr() const { return Set; }
@@ -158,10 +136,6 @@ public:
     QMenu* M_Hilfe;
     QAction* M_Beenden;
 
-signals:
-    // A game has just ended with these points; the name entry and the table follow.
-    void Spiel_Beendet(quint16 Gesamt);
-
 protected:
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -192,16 +166,15 @@ private:
     void Kopf_Anordnen();
     void Seitenleiste_Anordnen();
     void Menue_Zeigen(Qt::MouseButton Button, QPoint Punkt);
-    // Highlights the group of the cell as a left click on a plain stone does.
-    void Gruppe_Zeigen(int Spalte, int Zeile);
-    void Tipp_Anfordern();
-    void Tipp_Zeigen(int Spalte, int Zeile);
+    void Steuerung_Verbinden();
+    // What the game reports: a cell drawn off-screen, the counts, the reset of the sums.
+    void Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code);
+    void Anzeige_Aktualisieren();
+    void Anzeige_Nullen();
+    // Shows the board image on PB: the part whose cells were drawn since the last time.
+    void Spielfeld_Ausgeben();
     void Farbbilder_Zeigen();
     void Steinsatz_Nennen();
-    // Shows a board just dealt and opens the game on it.
-    void Neues_Spiel_Zeigen();
-    // The board and the side panel after taking back or redoing.
-    void Stand_Zeigen();
 
     void Knoepfe_Faerben(const TEinstellungen& E);
     void Labels_Faerben(const TEinstellungen& E);
@@ -219,13 +192,10 @@ private:
     TBildbudget Bildbudget;
     TSteinbilder Steinbilder;
     TSpielfeldansicht Spielfeldansicht;
-    TSpielregeln Spielregeln;
-    TTastenpuffer Tastenpuffer;
-    TTippgeber Tippgeber;
+    TSpielsteuerung Spielsteuerung;
     TBestenliste Punkte;
     QStringList Sets;
     int Set = 0;
-    bool Ende = false;
     // The cells drawn into the board image since it was last shown, in image pixels.
     QRegion Geaendert;
     QTimer* Steinsatz_Uhr;

@@ -1,5 +1,6 @@
 #include "Programm.h"
 
+#include "Befehl.h"
 #include "Datenordner.h"
 #include "Dialogplatz.h"
 #include "Fehler.h"
@@ -48,7 +49,7 @@ void TProgramm::Laden()
     FMorvanek->Einstellungen_Lesen();
     FMorvanek->Layout_Laden(FSplash->Fortschritt());
     FMorvanek->Steine_Laden(FSplash->Fortschritt());
-    FMorvanek->Neues_Spielfeld();
+    FMorvanek->Steuerung().Neues_Spielfeld();
     // Painted before the splash goes, so that no empty window shows in between.
     Zeigen_Und_Malen(*FMorvanek);
     FSplash->Verbergen();
@@ -71,8 +72,11 @@ void TProgramm::Nach_Vorne()
 
 void TProgramm::Zeigen(QDialog& dialog)
 {
-    Dialog_Zentrieren(dialog, *FMorvanek);
-    dialog.exec();
+    // The table reads the high-score file first and may fail before it appears.
+    Befehl_Ausfuehren([&dialog, this] {
+        Dialog_Zentrieren(dialog, *FMorvanek);
+        dialog.exec();
+    });
     Brett_Fokussieren();
 }
 
@@ -88,8 +92,10 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt->A_BListe, &QAction::triggered, haupt, [this] { Zeigen(*FHiScore); });
     QObject::connect(haupt->A_PHinweise, &QAction::triggered, haupt, [this] { Zeigen(*FProgInfo); });
     QObject::connect(haupt->A_Info, &QAction::triggered, haupt, [this] { Zeigen(*FInfo); });
-    QObject::connect(haupt, &TFMorvanek::Spiel_Beendet, haupt, [this](quint16 gesamt) {
-        Spielende_Auswerten(*FMorvanek, gesamt, FMorvanek->Bestenliste(), *FName, *FHiScore);
+    QObject::connect(&haupt->Steuerung(), &TSpielsteuerung::Spiel_Beendet, haupt, [this](quint16 gesamt) {
+        Befehl_Ausfuehren([this, gesamt] {
+            Spielende_Auswerten(*FMorvanek, gesamt, FMorvanek->Bestenliste(), *FName, *FHiScore);
+        });
         Brett_Fokussieren();
     });
 }

@@ -73,8 +73,8 @@ protected:
         Fenster->Einstellungen_Lesen();
         Fenster->Layout_Laden();
         Fenster->Steine_Laden();
-        Fenster->Zufall_Setzen(20261216);
-        Fenster->Neues_Spielfeld();
+        Fenster->Steuerung().Zufall_Setzen(20261216);
+        Fenster->Steuerung().Neues_Spielfeld();
         Fenster->show();
         return *Fenster;
     }
@@ -300,7 +300,7 @@ TEST_F(MorvanekTest, CtrlRDealsTheSameBoardWithItsColoursAsAFreshGame)
     EXPECT_EQ(f.L_Gesamt->Caption(), "0");
     EXPECT_EQ(f.L_Rot->Caption(), "0");
     EXPECT_FALSE(f.A_Rueck->isEnabled());
-    EXPECT_FALSE(f.Spielende());
+    EXPECT_FALSE(f.Steuerung().Spielende());
     // The next new board again has five colours.
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     EXPECT_NE(f.L_Rot->Caption(), "0");
@@ -313,13 +313,13 @@ TEST_F(MorvanekTest, ReplayAfterTheEndStartsAGameThatEndsAndScoresAgain)
     Tippen("plomb1");
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     std::vector<quint16> ergebnisse;
-    QObject::connect(&f, &TFMorvanek::Spiel_Beendet, [&ergebnisse](quint16 gesamt) { ergebnisse.push_back(gesamt); });
+    QObject::connect(&f.Steuerung(), &TSpielsteuerung::Spiel_Beendet, [&ergebnisse](quint16 gesamt) { ergebnisse.push_back(gesamt); });
     for (int runde = 0; runde < 2; ++runde) {
         Klicken(Mitte(0, 0));
         Klicken(Mitte(0, 0));
-        EXPECT_TRUE(f.Spielende());
+        EXPECT_TRUE(f.Steuerung().Spielende());
         QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
-        EXPECT_FALSE(f.Spielende());
+        EXPECT_FALSE(f.Steuerung().Spielende());
     }
     EXPECT_EQ(ergebnisse, (std::vector<quint16>{59685, 59685}));
 }
@@ -448,12 +448,12 @@ TEST_F(MorvanekTest, OneColourBoardEndsAfterItsOnlyRemoval)
     Klicken(Mitte(0, 0));
     EXPECT_EQ(f.L_Auswahl->Caption(), "59685"); // 345 stones: 345 × 346 / 2
     Klicken(Mitte(0, 0));
-    EXPECT_TRUE(f.Spielende());
+    EXPECT_TRUE(f.Steuerung().Spielende());
     EXPECT_FALSE(f.A_Rueck->isEnabled());
     EXPECT_EQ(f.L_Gesamt->Caption(), "59685");
 
     f.A_NSpiel->trigger();
-    EXPECT_FALSE(f.Spielende());
+    EXPECT_FALSE(f.Steuerung().Spielende());
     EXPECT_EQ(f.L_Gesamt->Caption(), "0");
 }
 

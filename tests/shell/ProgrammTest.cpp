@@ -18,7 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QDir>
 #include <QItemSelectionModel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -102,7 +104,7 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
     QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
     QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
 
-    EXPECT_TRUE(haupt.Spielende());
+    EXPECT_TRUE(haupt.Steuerung().Spielende());
     EXPECT_TRUE(tabelle_gezeigt);
     EXPECT_EQ(tabelle_zeile, "Anna/59685");
     QFile datei(Ordner.filePath("morvanek.dat"));
@@ -112,6 +114,33 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
     EXPECT_EQ(inhalt.left(8), "MORVANEK");
     EXPECT_EQ(inhalt.mid(8, 5), QByteArray("Anna\0", 5));
     EXPECT_EQ(std::uint8_t(inhalt[29]) | (std::uint8_t(inhalt[30]) << 8), 59685);
+}
+
+// The error of the high-score file is shown where the game's end is handled, in the error box,
+// and goes no further up through the click that ended the game: the program goes on.
+TEST_F(ProgrammTest, AnUnwritableHighScoreFileIsShownInTheErrorBoxAtTheEndOfTheGame)
+{
+    TFMorvanek& haupt = *Programm.FMorvanek;
+    ASSERT_TRUE(QDir().mkdir(Ordner.filePath("morvanek.dat")));
+    Tippen("plomb1");
+    QTest::keyClick(haupt.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+
+    QString meldung;
+    Bei_Modal<TFName>([&meldung](TFName& fname) {
+        Bei_Modal<QMessageBox>([&meldung](QMessageBox& box) {
+            meldung = box.text();
+            box.accept();
+        });
+        QTest::keyClicks(fname.E_Name, "Anna");
+        QTest::keyClick(fname.E_Name, Qt::Key_Return);
+    });
+    const QPoint mitte(16, 16);
+    QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
+    QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
+
+    EXPECT_EQ(meldung, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Ordner.filePath("morvanek.dat")));
+    EXPECT_TRUE(haupt.Steuerung().Spielende());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ProgrammTest, F1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
