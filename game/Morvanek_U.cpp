@@ -121,6 +121,7 @@ TFMorvanek::TFMorvanek(const QString& programmordner, const QString& datenordner
     // Otherwise the first button of the focus order, the minimise symbol, would take it at start.
     PB->setFocus();
     Menue_Anlegen();
+    Namen_Vergeben();
     Steuerung_Verbinden();
     resize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite);
     Spielsteuerung.Zufall_Setzen(std::uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()));
@@ -162,6 +163,28 @@ void TFMorvanek::Aktionen_Anlegen()
     connect(A_Wieder, &QAction::triggered, this, &TFMorvanek::M_WiederClick);
     connect(A_Tipp, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Tipp_Anfordern);
     connect(A_FOriginal, &QAction::triggered, this, &TFMorvanek::Originalgre1Click);
+    connect(A_BListe, &QAction::triggered, this, &TFMorvanek::Bestenliste_Verlangt);
+    connect(A_PHinweise, &QAction::triggered, this, &TFMorvanek::Programmhinweise_Verlangt);
+    connect(A_Info, &QAction::triggered, this, &TFMorvanek::Info_Verlangt);
+}
+
+void TFMorvanek::Namen_Vergeben()
+{
+    const std::pair<QObject*, const char*> namen[] = {
+        {PKopf, "PKopf"}, {I_Ecke_olinks, "I_Ecke_olinks"}, {I_Kopf, "I_Kopf"}, {Titel, "Titel"}, {Size, "Size"},
+        {B_Minimize, "B_Minimize"}, {B_Maximize, "B_Maximize"}, {B_Close, "B_Close"}, {PFuss, "PFuss"},
+        {I_Ecke_ulinks, "I_Ecke_ulinks"}, {I_Fuss, "I_Fuss"}, {PLinks, "PLinks"}, {I_Links, "I_Links"},
+        {B_Spiel, "B_Spiel"}, {B_Rueck, "B_Rueck"}, {B_BListe, "B_BListe"}, {B_Info, "B_Info"},
+        {B_Hinweis, "B_Hinweis"}, {B_Ende, "B_Ende"}, {L_Gesamt, "L_Gesamt"}, {Label3D1, "Label3D1"},
+        {L_Auswahl, "L_Auswahl"}, {Bevel1, "Bevel1"}, {L_Neu, "L_Neu"}, {I_Blau, "I_Blau"}, {L_Blau, "L_Blau"},
+        {I_Gelb, "I_Gelb"}, {L_Gelb, "L_Gelb"}, {I_Gruen, "I_Gruen"}, {L_Gruen, "L_Gruen"}, {I_Lila, "I_Lila"},
+        {L_Lila, "L_Lila"}, {I_Rot, "I_Rot"}, {L_Rot, "L_Rot"}, {BLeft, "BLeft"}, {BRight, "BRight"},
+        {L_Steinsatz, "L_Steinsatz"}, {PB, "PB"}, {A_NSpiel, "A_NSpiel"}, {A_Rueck, "A_Rueck"},
+        {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_BListe, "A_BListe"},
+        {A_FOriginal, "A_FOriginal"}, {A_PHinweise, "A_PHinweise"}, {A_Info, "A_Info"}, {A_Tipp, "A_Tipp"},
+        {M_Rigth, "M_Rigth"}, {M_Hilfe, "M_Hilfe"}, {M_Beenden, "M_Beenden"}};
+    for (const auto& [objekt, name] : namen)
+        objekt->setObjectName(QLatin1String(name));
 }
 
 TVeskButton* TFMorvanek::Titelknopf()
@@ -637,6 +660,11 @@ void TFMorvanek::Originalgre1Click()
     const QPoint ort = normalGeometry().topLeft();
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     setGeometry(QRect(ort, QSize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite)));
+}
+
+void TFMorvanek::Brett_Fokussieren()
+{
+    PB->setFocus();
 }
 
 void TFMorvanek::B_MinimizeClick()

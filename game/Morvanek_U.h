@@ -80,7 +80,23 @@ public:
     int SetNr() const { return Set; }
     const TSpielfeldansicht& Ansicht() const { return Spielfeldansicht; }
 
-    // The components, in creation order.
+    // Gives the board the keyboard focus, so that no command button catches Enter or Space.
+    void Brett_Fokussieren();
+
+signals:
+    // What the player asked for that lies outside the window: the high-score table, the program
+    // hints, the info box.
+    void Bestenliste_Verlangt();
+    void Programmhinweise_Verlangt();
+    void Info_Verlangt();
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The components, in creation order; each carries its name as its object name.
     QWidget* PKopf;
     TBildfeld* I_Ecke_olinks;
     TBildfeld* I_Kopf;
@@ -136,12 +152,6 @@ public:
     QMenu* M_Hilfe;
     QAction* M_Beenden;
 
-protected:
-    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
     // A control of the side panel that keeps its distance from the panel's bottom edge.
     struct TUntenAnker {
         QWidget* Control;
@@ -149,6 +159,7 @@ private:
     };
 
     void Aktionen_Anlegen();
+    void Namen_Vergeben();
     void Kopf_Anlegen();
     void Fuss_Anlegen();
     void Seitenleiste_Anlegen();

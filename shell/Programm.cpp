@@ -10,11 +10,9 @@
 #include "Name_U.h"
 #include "ProgInfo_U.h"
 #include "Sofortanzeige.h"
-#include "Spielbrett.h"
 #include "Spielende.h"
 #include "Splash_U.h"
 
-#include <QAction>
 #include <QApplication>
 
 TProgramm::TProgramm(const QString& Programmordner)
@@ -83,15 +81,15 @@ void TProgramm::Zeigen(QDialog& dialog)
 void TProgramm::Brett_Fokussieren()
 {
     // The button that opened the dialog would otherwise get the focus back and catch Enter.
-    FMorvanek->PB->setFocus();
+    FMorvanek->Brett_Fokussieren();
 }
 
 void TProgramm::Befehle_Verbinden()
 {
     TFMorvanek* haupt = FMorvanek.get();
-    QObject::connect(haupt->A_BListe, &QAction::triggered, haupt, [this] { Zeigen(*FHiScore); });
-    QObject::connect(haupt->A_PHinweise, &QAction::triggered, haupt, [this] { Zeigen(*FProgInfo); });
-    QObject::connect(haupt->A_Info, &QAction::triggered, haupt, [this] { Zeigen(*FInfo); });
+    QObject::connect(haupt, &TFMorvanek::Bestenliste_Verlangt, haupt, [this] { Zeigen(*FHiScore); });
+    QObject::connect(haupt, &TFMorvanek::Programmhinweise_Verlangt, haupt, [this] { Zeigen(*FProgInfo); });
+    QObject::connect(haupt, &TFMorvanek::Info_Verlangt, haupt, [this] { Zeigen(*FInfo); });
     QObject::connect(&haupt->Steuerung(), &TSpielsteuerung::Spiel_Beendet, haupt, [this](quint16 gesamt) {
         Befehl_Ausfuehren([this, gesamt] {
             Spielende_Auswerten(*FMorvanek, gesamt, FMorvanek->Bestenliste(), *FName, *FHiScore);

@@ -6,6 +6,7 @@
 #include "Dialogplatz.h"
 #include "Fehler.h"
 #include "HiScore_U.h"
+#include "Kind.h"
 #include "Modal.h"
 #include "Morvanek_U.h"
 #include "Name_U.h"
@@ -101,8 +102,8 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
         QTest::keyClick(fname.E_Name, Qt::Key_Return);
     });
     const QPoint mitte(16, 16);
-    QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
-    QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
+    QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
+    QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
 
     EXPECT_TRUE(haupt.Steuerung().Spielende());
     EXPECT_TRUE(tabelle_gezeigt);
@@ -135,8 +136,8 @@ TEST_F(ProgrammTest, AnUnwritableHighScoreFileIsShownInTheErrorBoxAtTheEndOfTheG
         QTest::keyClick(fname.E_Name, Qt::Key_Return);
     });
     const QPoint mitte(16, 16);
-    QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
-    QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
+    QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
+    QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
 
     EXPECT_EQ(meldung, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Ordner.filePath("morvanek.dat")));
     EXPECT_TRUE(haupt.Steuerung().Spielende());
@@ -167,7 +168,7 @@ TEST_F(ProgrammTest, F1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
 TEST_F(ProgrammTest, TheBoardHoldsTheFocusAtStartAndAfterADialogOpenedByItsButton)
 {
     TFMorvanek& haupt = *Programm.FMorvanek;
-    EXPECT_EQ(QApplication::focusWidget(), haupt.PB);
+    EXPECT_EQ(QApplication::focusWidget(), Kind<TSpielbrett>(haupt, "PB"));
     Tasten_Pruefen("at start");
     // The buttons' mnemonics click them, which gives them the focus.
     for (const Qt::Key mnemonic : {Qt::Key_B, Qt::Key_P, Qt::Key_I}) {
@@ -180,7 +181,7 @@ TEST_F(ProgrammTest, TheBoardHoldsTheFocusAtStartAndAfterADialogOpenedByItsButto
         ASSERT_TRUE(offen) << mnemonic;
         haupt.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
-        EXPECT_EQ(QApplication::focusWidget(), haupt.PB) << mnemonic;
+        EXPECT_EQ(QApplication::focusWidget(), Kind<TSpielbrett>(haupt, "PB")) << mnemonic;
         Tasten_Pruefen("after a dialog");
     }
 }
