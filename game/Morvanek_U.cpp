@@ -1,9 +1,7 @@
 #include "Morvanek_U.h"
 
-#include "Anwendung.h"
 #include "Befehl.h"
 #include "Bevel.h"
-#include "Bild_Laden.h"
 #include "Bildfeld.h"
 #include "Fehler.h"
 #include "Fensterlage.h"
@@ -80,12 +78,6 @@ bool Ist_Pfeiltaste(int taste)
     return taste == Qt::Key_Left || taste == Qt::Key_Right || taste == Qt::Key_Up || taste == Qt::Key_Down;
 }
 
-void Melden(const TFortschritt& Fortschritt, int Position)
-{
-    if (Fortschritt)
-        Fortschritt(Position);
-}
-
 } // namespace
 
 int Titel_Links(int Fensterbreite)
@@ -132,12 +124,6 @@ TFMorvanek::TFMorvanek(const QString& programmordner, const QString& datenordner
 TFMorvanek::~TFMorvanek()
 {
     qApp->removeEventFilter(this);
-    // An error cannot leave a destructor: it is shown here, and the program still ends.
-    try {
-        ::Einstellungen_Speichern(Datenordner, B_Maximize->Down(), x(), y(), Set);
-    } catch (const TFehler& fehler) {
-        TAnwendung::Fehler_Zeigen(fehler);
-    }
     hide();
 }
 
@@ -422,7 +408,16 @@ void TFMorvanek::paintEvent(QPaintEvent*)
 
 void TFMorvanek::Einstellungen_Lesen()
 {
-    const TEinstellungen e = ::Einstellungen_Lesen(Datenordner);
+    Einstellungen_Anwenden(::Einstellungen_Lesen(Datenordner));
+}
+
+void TFMorvanek::Einstellungen_Speichern()
+{
+    ::Einstellungen_Speichern(Datenordner, B_Maximize->Down(), x(), y(), Set);
+}
+
+void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
+{
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Farbe_Zu_QColor(e.BackgroundColor));
     setPalette(palette);
@@ -467,58 +462,38 @@ void TFMorvanek::Labels_Faerben(const TEinstellungen& e)
 
 // ---- Skin and stones ----
 
-QImage TFMorvanek::Layoutbild(const QString& basis)
-{
-    return Bild_Laden(Programmordner + QStringLiteral("/Layout/") + basis, Bildbudget);
-}
-
-void TFMorvanek::Titelknopf_Laden(TVeskButton* knopf, const QString& normal, const QString& gedrueckt,
-                                  const TFortschritt& fortschritt, bool erster)
-{
-    if (erster)
-        Melden(fortschritt, 6);
-    knopf->ButtNormal() = Layoutbild(normal);
-    Melden(fortschritt, 6);
-    knopf->ButtGedrueckt() = Layoutbild(gedrueckt);
-    Melden(fortschritt, 7);
-    knopf->ButtMaske() = Layoutbild(QStringLiteral("Symb_Maske"));
-    Melden(fortschritt, 8);
-    knopf->SetCaption(QString());
-}
-
 QList<TVeskButton*> TFMorvanek::Befehlsknoepfe() const
 {
     return {B_Spiel, B_Rueck, B_BListe, B_Hinweis, B_Info, B_Ende};
 }
 
-void TFMorvanek::Befehlsgesichter_Laden(const QString& basis, QImage& (TCustomVeskButton::*gesicht)(), int start,
-                                        const TFortschritt& fortschritt)
-{
-    const QImage bild = Layoutbild(basis);
-    Melden(fortschritt, start);
-    for (TVeskButton* knopf : Befehlsknoepfe()) {
-        (knopf->*gesicht)() = bild;
-        Melden(fortschritt, ++start);
-    }
-}
-
 void TFMorvanek::Layout_Laden(const TFortschritt& fortschritt)
 {
-    const std::pair<TBildfeld*, const char*> bilder[] = {
-        {I_Kopf, "Kopf"}, {I_Ecke_olinks, "Ecke_olinks"}, {I_Ecke_ulinks, "Ecke_ulinks"}, {I_Fuss, "Fuss"}, {I_Links, "Links"}};
-    int position = 0;
-    for (const auto& [bild, basis] : bilder) {
-        Melden(fortschritt, ++position);
-        bild->SetPicture(Layoutbild(QString::fromLatin1(basis)));
+    const TLayoutbilder bilder = ::Layout_Laden(Programmordner, Bildbudget, fortschritt);
+    I_Kopf->SetPicture(bilder.Kopf);
+    I_Ecke_olinks->SetPicture(bilder.Ecke_olinks);
+    I_Ecke_ulinks->SetPicture(bilder.Ecke_ulinks);
+    I_Fuss->SetPicture(bilder.Fuss);
+    I_Links->SetPicture(bilder.Links);
+    Titelknopf_Belegen(B_Minimize, bilder.Minimize_1, bilder.Minimize_2, bilder.Minimize_Maske);
+    Titelknopf_Belegen(B_Maximize, bilder.Maximize_1, bilder.Maximize_2, bilder.Maximize_Maske);
+    Titelknopf_Belegen(B_Close, bilder.Close_1, bilder.Close_2, bilder.Close_Maske);
+    for (TVeskButton* knopf : Befehlsknoepfe()) {
+        knopf->ButtNormal() = bilder.Butt_normal;
+        knopf->ButtMarkiert() = bilder.Butt_markiert;
+        knopf->ButtGedrueckt() = bilder.Butt_gedrueckt;
+        knopf->ButtMaske() = bilder.Butt_Mask;
     }
-    Titelknopf_Laden(B_Minimize, QStringLiteral("Minimize_1"), QStringLiteral("Minimize_2"), fortschritt, true);
-    Titelknopf_Laden(B_Maximize, QStringLiteral("Maximize_1"), QStringLiteral("Maximize_2"), fortschritt, false);
-    Titelknopf_Laden(B_Close, QStringLiteral("Close_1"), QStringLiteral("Close_2"), fortschritt, false);
-    Befehlsgesichter_Laden(QStringLiteral("Butt_normal"), &TCustomVeskButton::ButtNormal, 9, fortschritt);
-    Befehlsgesichter_Laden(QStringLiteral("Butt_markiert"), &TCustomVeskButton::ButtMarkiert, 16, fortschritt);
-    Befehlsgesichter_Laden(QStringLiteral("Butt_gedrückt"), &TCustomVeskButton::ButtGedrueckt, 23, fortschritt);
-    Befehlsgesichter_Laden(QStringLiteral("Butt_Mask"), &TCustomVeskButton::ButtMaske, 30, fortschritt);
     update();
+}
+
+void TFMorvanek::Titelknopf_Belegen(TVeskButton* knopf, const QImage& normal, const QImage& gedrueckt,
+                                    const QImage& maske)
+{
+    knopf->ButtNormal() = normal;
+    knopf->ButtGedrueckt() = gedrueckt;
+    knopf->ButtMaske() = maske;
+    knopf->SetCaption(QString());
 }
 
 void TFMorvanek::Steine_Laden(const TFortschritt& fortschritt)

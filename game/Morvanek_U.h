@@ -8,6 +8,7 @@
 #include "Bestenliste.h"
 #include "Einstellungen.h"
 #include "Fortschritt.h"
+#include "Layout_Laden.h"
 #include "Spielfeldansicht.h"
 #include "Spielsteuerung.h"
 #include "Steinsaetze.h"
@@ -25,7 +26,6 @@ class TBevel;
 class TBildfeld;
 class TLabel3D;
 class TSpielbrett;
-class TCustomVeskButton;
 class TVeskButton;
 class TZugleiste;
 
@@ -48,13 +48,19 @@ public:
     // stone sets come from the program's folder, the high scores and settings from the data
     // folder (see Datenordner.h); without one they lie beside the program.
     explicit TFMorvanek(const QString& Programmordner, const QString& Datenordner = {}, QWidget* parent = nullptr);
-    // FormDestroy: writes the settings and leaves the screen.
+    // Leaves the screen. The settings are written before, by the program (Einstellungen_Speichern).
     ~TFMorvanek() override;
 
-    // Reads tavelin.ini and applies it: colours, text styles, captions, position, size, SetNr.
+    // Reads tavelin.ini and applies it.
     void Einstellungen_Lesen();
-    // Loads the sixteen skin bitmaps of Layout/ into the pictures and button faces, reporting the
-    // progress positions 1 to 36. A missing file leaves its picture empty; an unreadable one raises.
+    // The one place the settings take effect: colours, text styles, captions, position, size, SetNr.
+    void Einstellungen_Anwenden(const TEinstellungen& Einstellungen);
+    // Writes whether the window fills the screen, its position and SetNr to tavelin.ini; an
+    // unwritable file raises TFehler.
+    void Einstellungen_Speichern();
+    // Loads the sixteen skin bitmaps of Layout/ (see Layout_Laden.h) into the pictures and button
+    // faces, reporting the progress positions 1 to 36. A missing file leaves its picture empty; an
+    // unreadable one raises, and the window keeps its pictures.
     void Layout_Laden(const TFortschritt& Fortschritt = {});
     // Loads the current stone set into the stone images and the five colour pictures (37 to 46).
     void Steine_Laden(const TFortschritt& Fortschritt = {});
@@ -190,11 +196,7 @@ private:
     void Knoepfe_Faerben(const TEinstellungen& E);
     void Labels_Faerben(const TEinstellungen& E);
     QList<TVeskButton*> Befehlsknoepfe() const;
-    QImage Layoutbild(const QString& Basis);
-    void Titelknopf_Laden(TVeskButton* Knopf, const QString& Normal, const QString& Gedrueckt,
-                          const TFortschritt& Fortschritt, bool Erster);
-    void Befehlsgesichter_Laden(const QString& Basis, QImage& (TCustomVeskButton::*Gesicht)(), int Start,
-                                const TFortschritt& Fortschritt);
+    void Titelknopf_Belegen(TVeskButton* Knopf, const QImage& Normal, const QImage& Gedrueckt, const QImage& Maske);
 
     QString Programmordner;
     // Where morvanek.dat and tavelin.ini lie.

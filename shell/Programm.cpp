@@ -53,6 +53,12 @@ void TProgramm::Laden()
     FSplash->Verbergen();
 }
 
+void TProgramm::Beenden()
+{
+    if (FMorvanek)
+        Befehl_Ausfuehren([this] { FMorvanek->Einstellungen_Speichern(); });
+}
+
 void TProgramm::Nach_Vorne()
 {
     // Before the main window exists (still loading) the splash screen is in front anyway.

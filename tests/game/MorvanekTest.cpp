@@ -578,7 +578,7 @@ TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys
     EXPECT_EQ(f.Ansicht().Spielfeldbild().size(), QSize(736, 480));
 
     f.move(12, 34);
-    Fenster.reset();
+    Fenster->Einstellungen_Speichern();
     QFile datei(Pfad("tavelin.ini"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(datei.readAll());
@@ -616,7 +616,7 @@ TEST_F(MorvanekTest, AStoredPositionOffEveryScreenIsPulledBack)
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
     for (const char* lage : {"Left=5000\nTop=0", "Left=2147483647\nTop=2147483647", "Left=-2147483648\nTop=-2147483648",
                              "Left=-2000\nTop=-30"}) {
-        Fenster.reset(); // it writes its own position when it goes
+        Fenster.reset();
         Einstellungen_Schreiben(QByteArray("[Size]\nFull=0\n") + lage + '\n');
         const TFMorvanek& f = Starten();
         const QRect leiste(f.pos(), QSize(f.width(), Randbreite + 25));

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QMessageBox>
+#include <QSettings>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -142,6 +143,28 @@ TEST_F(ProgrammTest, AnUnwritableHighScoreFileIsShownInTheErrorBoxAtTheEndOfTheG
     EXPECT_EQ(meldung, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Ordner.filePath("morvanek.dat")));
     EXPECT_TRUE(haupt.Steuerung().Spielende());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The settings are written when the program ends, not when its windows go; an unwritable file is
+// shown in the error box then.
+TEST_F(ProgrammTest, TheEndWritesTheSettingsAndShowsAnUnwritableFileInTheErrorBox)
+{
+    Programm.FMorvanek->move(70, 60);
+    Programm.Beenden();
+    QSettings ini(Ordner.filePath("tavelin.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Size/Left").toInt(), 70);
+    EXPECT_EQ(ini.value("Size/Top").toInt(), 60);
+    EXPECT_EQ(ini.value("Size/Full").toInt(), 0);
+
+    ASSERT_TRUE(QFile::remove(Ordner.filePath("tavelin.ini")));
+    ASSERT_TRUE(QDir().mkdir(Ordner.filePath("tavelin.ini")));
+    QString meldung;
+    Bei_Modal<QMessageBox>([&meldung](QMessageBox& box) {
+        meldung = box.text();
+        box.accept();
+    });
+    Programm.Beenden();
+    EXPECT_EQ(meldung, QStringLiteral("nach %1 kann nicht geschrieben werden").arg(Ordner.filePath("tavelin.ini")));
 }
 
 TEST_F(ProgrammTest, F1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
