@@ -12,6 +12,7 @@
 #include "VeskButton.h"
 #include "Zugleiste.h"
 #include "Kind.h"
+#include "../shell/Modal.h"
 #include "Programmordner.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -558,6 +560,27 @@ TEST_F(MorvanekTest, UnreadableStoneKeepsTheColoursLoadedBeforeItInTheSidePanel)
     EXPECT_THROW(f.Steine_Laden(), TFehler);
     EXPECT_EQ(I("I_Blau")->Picture(), Laden(Pfad("SET2_Edelsteine") + "/Steine1"));
     EXPECT_EQ(I("I_Lila")->Picture(), alt_lila);
+}
+
+// The error of the stone set chosen by an arrow is shown where the click is handled, in the error
+// box, and does not travel up through the button's signal.
+TEST_F(MorvanekTest, AnUnreadableStoneOfTheNextSetIsShownInTheErrorBox)
+{
+    Normal_Starten();
+    const QString kaputt = Pfad("SET2_Edelsteine") + "/Steine3.bmp";
+    QFile datei(kaputt);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write("kein Bild");
+    datei.close();
+
+    QString meldung;
+    Bei_Modal<QMessageBox>([&meldung](QMessageBox& box) {
+        meldung = box.text();
+        box.accept();
+    });
+    Knopf_Klicken(B("BRight"), {5, 5});
+    EXPECT_EQ(meldung, "Bitmap ist ungültig\n" + kaputt);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys)
