@@ -36,6 +36,7 @@ public:
         Fenster->resize(breite + 154 + 2 * Randbreite, hoehe + 127 + 2 * Randbreite);
         Fenster->show();
         QCoreApplication::processEvents();
+        PB = Fenster->findChild<TSpielbrett*>(QStringLiteral("PB"));
     }
 
     void Neu(int farben)
@@ -43,18 +44,17 @@ public:
         // The hidden code, as a player types it, sets the colours of the next board.
         for (char32_t zeichen : std::u32string(U"plomb") + char32_t(U'0' + farben))
             Fenster->FormKeyPress(zeichen);
-        Fenster->Zufall_Setzen(4711);
-        Fenster->Neues_Spielfeld();
+        Fenster->Steuerung().Zufall_Setzen(4711);
+        Fenster->Steuerung().Neues_Spielfeld();
     }
 
     // The release of the left button over the cell, then the paint of the update it asked for.
     void Klick(int spalte, int zeile)
     {
-        TSpielbrett* pb = Fenster->PB;
-        const QPointF punkt((spalte + 0.5) * pb->width() / Spaltenanzahl, (zeile + 0.5) * pb->height() / Zeilenanzahl);
-        QMouseEvent los(QEvent::MouseButtonRelease, punkt, pb->mapToGlobal(punkt), Qt::LeftButton, Qt::NoButton,
+        const QPointF punkt((spalte + 0.5) * PB->width() / Spaltenanzahl, (zeile + 0.5) * PB->height() / Zeilenanzahl);
+        QMouseEvent los(QEvent::MouseButtonRelease, punkt, PB->mapToGlobal(punkt), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-        QCoreApplication::sendEvent(pb, &los);
+        QCoreApplication::sendEvent(PB, &los);
         QCoreApplication::sendPostedEvents(Fenster.get(), QEvent::UpdateRequest);
     }
 
@@ -71,6 +71,8 @@ public:
 
     QTemporaryDir Ordner;
     std::unique_ptr<TFMorvanek> Fenster;
+    // The board, found once: the search stays out of the measured clicks.
+    TSpielbrett* PB = nullptr;
 };
 
 void BM_Klick_Markieren(benchmark::State& state)

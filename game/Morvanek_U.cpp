@@ -1,8 +1,7 @@
 #include "Morvanek_U.h"
 
-#include "Anwendung.h"
+#include "Befehl.h"
 #include "Bevel.h"
-#include "Bild_Laden.h"
 #include "Bildfeld.h"
 #include "Fehler.h"
 #include "Fensterlage.h"
@@ -79,12 +78,6 @@ bool Ist_Pfeiltaste(int taste)
     return taste == Qt::Key_Left || taste == Qt::Key_Right || taste == Qt::Key_Up || taste == Qt::Key_Down;
 }
 
-void Melden(const TFortschritt& Fortschritt, int Position)
-{
-    if (Fortschritt)
-        Fortschritt(Position);
-}
-
 } // namespace
 
 int Titel_Links(int Fensterbreite)
@@ -112,7 +105,7 @@ TFMorvanek::TFMorvanek(const QString& programmordner, const QString& datenordner
     connect(PB, &TSpielbrett::MouseUp, this, &TFMorvanek::Menue_Zeigen);
     connect(PB, &TSpielbrett::MouseMove, this, &TFMorvanek::PBMouseMove);
     connect(PB, &TSpielbrett::Zelle_Gewaehlt, this, &TFMorvanek::Zelle_Klicken);
-    connect(PB, &TSpielbrett::Abgebrochen, this, &TFMorvanek::Auswahl_Abbrechen);
+    connect(PB, &TSpielbrett::Abgebrochen, &Spielsteuerung, &TSpielsteuerung::Auswahl_Abbrechen);
     // A stone-set arrow takes the focus when clicked; it goes back to the board after the
     // change, so that Space and Enter play on the board instead of clicking the arrow again.
     for (TVeskButton* pfeil : {BLeft, BRight})
@@ -120,10 +113,10 @@ TFMorvanek::TFMorvanek(const QString& programmordner, const QString& datenordner
     // Otherwise the first button of the focus order, the minimise symbol, would take it at start.
     PB->setFocus();
     Menue_Anlegen();
-    // The engine reports to the window only once every control it touches exists.
-    Spielregeln.Beobachter_Setzen(this);
+    Namen_Vergeben();
+    Steuerung_Verbinden();
     resize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite);
-    Spielregeln.Zufall_Setzen(std::uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()));
+    Spielsteuerung.Zufall_Setzen(std::uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()));
     // Key preview: typed characters pass the hidden code before any control sees them.
     qApp->installEventFilter(this);
 }
@@ -131,12 +124,6 @@ TFMorvanek::TFMorvanek(const QString& programmordner, const QString& datenordner
 TFMorvanek::~TFMorvanek()
 {
     qApp->removeEventFilter(this);
-    // An error cannot leave a destructor: it is shown here, and the program still ends.
-    try {
-        ::Einstellungen_Speichern(Datenordner, B_Maximize->Down(), x(), y(), Set);
-    } catch (const TFehler& fehler) {
-        TAnwendung::Fehler_Zeigen(fehler);
-    }
     hide();
 }
 
@@ -156,13 +143,34 @@ void TFMorvanek::Aktionen_Anlegen()
     A_Tipp = Aktion(this, "&Tipp", Qt::CTRL | Qt::Key_T, "besten nächsten Zug hervorheben (Strg + T)");
     A_Rueck->setEnabled(false);
     A_Wieder->setEnabled(false);
-    connect(A_NSpiel, &QAction::triggered, this, &TFMorvanek::Neues_Spielfeld);
-    connect(A_Wiederholen, &QAction::triggered, this, &TFMorvanek::Spielfeld_Wiederholen);
+    connect(A_NSpiel, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Neues_Spielfeld);
+    connect(A_Wiederholen, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Spielfeld_Wiederholen);
     connect(A_Rueck, &QAction::triggered, this, &TFMorvanek::M_RueckClick);
     connect(A_Wieder, &QAction::triggered, this, &TFMorvanek::M_WiederClick);
-    connect(A_Tipp, &QAction::triggered, this, &TFMorvanek::Tipp_Anfordern);
-    connect(&Tippgeber, &TTippgeber::Gefunden, this, &TFMorvanek::Tipp_Zeigen);
+    connect(A_Tipp, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Tipp_Anfordern);
     connect(A_FOriginal, &QAction::triggered, this, &TFMorvanek::Originalgre1Click);
+    connect(A_BListe, &QAction::triggered, this, &TFMorvanek::Bestenliste_Verlangt);
+    connect(A_PHinweise, &QAction::triggered, this, &TFMorvanek::Programmhinweise_Verlangt);
+    connect(A_Info, &QAction::triggered, this, &TFMorvanek::Info_Verlangt);
+}
+
+void TFMorvanek::Namen_Vergeben()
+{
+    const std::pair<QObject*, const char*> namen[] = {
+        {PKopf, "PKopf"}, {I_Ecke_olinks, "I_Ecke_olinks"}, {I_Kopf, "I_Kopf"}, {Titel, "Titel"}, {Size, "Size"},
+        {B_Minimize, "B_Minimize"}, {B_Maximize, "B_Maximize"}, {B_Close, "B_Close"}, {PFuss, "PFuss"},
+        {I_Ecke_ulinks, "I_Ecke_ulinks"}, {I_Fuss, "I_Fuss"}, {PLinks, "PLinks"}, {I_Links, "I_Links"},
+        {B_Spiel, "B_Spiel"}, {B_Rueck, "B_Rueck"}, {B_BListe, "B_BListe"}, {B_Info, "B_Info"},
+        {B_Hinweis, "B_Hinweis"}, {B_Ende, "B_Ende"}, {L_Gesamt, "L_Gesamt"}, {Label3D1, "Label3D1"},
+        {L_Auswahl, "L_Auswahl"}, {Bevel1, "Bevel1"}, {L_Neu, "L_Neu"}, {I_Blau, "I_Blau"}, {L_Blau, "L_Blau"},
+        {I_Gelb, "I_Gelb"}, {L_Gelb, "L_Gelb"}, {I_Gruen, "I_Gruen"}, {L_Gruen, "L_Gruen"}, {I_Lila, "I_Lila"},
+        {L_Lila, "L_Lila"}, {I_Rot, "I_Rot"}, {L_Rot, "L_Rot"}, {BLeft, "BLeft"}, {BRight, "BRight"},
+        {L_Steinsatz, "L_Steinsatz"}, {PB, "PB"}, {A_NSpiel, "A_NSpiel"}, {A_Rueck, "A_Rueck"},
+        {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_BListe, "A_BListe"},
+        {A_FOriginal, "A_FOriginal"}, {A_PHinweise, "A_PHinweise"}, {A_Info, "A_Info"}, {A_Tipp, "A_Tipp"},
+        {M_Rigth, "M_Rigth"}, {M_Hilfe, "M_Hilfe"}, {M_Beenden, "M_Beenden"}};
+    for (const auto& [objekt, name] : namen)
+        objekt->setObjectName(QLatin1String(name));
 }
 
 TVeskButton* TFMorvanek::Titelknopf()
@@ -302,8 +310,9 @@ void TFMorvanek::Pfeile_Anlegen()
     }
     BLeft->setToolTip(QStringLiteral("vorheriger Steinsatz"));
     BRight->setToolTip(QStringLiteral("nächster Steinsatz"));
-    connect(BLeft, &TVeskButton::Click, this, [this] { BLeftRightClick(Tag_BLeft); });
-    connect(BRight, &TVeskButton::Click, this, [this] { BLeftRightClick(Tag_BRight); });
+    // A stone file of the new set may be unreadable.
+    connect(BLeft, &TVeskButton::Click, this, [this] { Befehl_Ausfuehren([this] { BLeftRightClick(Tag_BLeft); }); });
+    connect(BRight, &TVeskButton::Click, this, [this] { Befehl_Ausfuehren([this] { BLeftRightClick(Tag_BRight); }); });
 
     // Between the sum and the colour counts, across the whole panel.
     L_Steinsatz = Zahl({0, 362, Linksbreite, 18}, 12, true);
@@ -335,6 +344,17 @@ void TFMorvanek::Menue_Anlegen()
     M_Rigth->addSeparator();
     M_Beenden = M_Rigth->addAction(QStringLiteral("&Beenden"));
     connect(M_Beenden, &QAction::triggered, this, &TFMorvanek::Spiel_Beenden);
+}
+
+// The window shows what the game reports, once every control it touches exists.
+void TFMorvanek::Steuerung_Verbinden()
+{
+    connect(&Spielsteuerung, &TSpielsteuerung::Stein_Gezeichnet, this, &TFMorvanek::Stein_Zeichnen);
+    connect(&Spielsteuerung, &TSpielsteuerung::Brett_Geaendert, this, &TFMorvanek::Spielfeld_Ausgeben);
+    connect(&Spielsteuerung, &TSpielsteuerung::Anzeige_Geaendert, this, &TFMorvanek::Anzeige_Aktualisieren);
+    connect(&Spielsteuerung, &TSpielsteuerung::Anzeige_Genullt, this, &TFMorvanek::Anzeige_Nullen);
+    connect(&Spielsteuerung, &TSpielsteuerung::Rueck_Freigegeben, A_Rueck, &QAction::setEnabled);
+    connect(&Spielsteuerung, &TSpielsteuerung::Wieder_Freigegeben, A_Wieder, &QAction::setEnabled);
 }
 
 // ---- Layout ----
@@ -388,7 +408,16 @@ void TFMorvanek::paintEvent(QPaintEvent*)
 
 void TFMorvanek::Einstellungen_Lesen()
 {
-    const TEinstellungen e = ::Einstellungen_Lesen(Datenordner);
+    Einstellungen_Anwenden(::Einstellungen_Lesen(Datenordner));
+}
+
+void TFMorvanek::Einstellungen_Speichern()
+{
+    ::Einstellungen_Speichern(Datenordner, B_Maximize->Down(), x(), y(), Set);
+}
+
+void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
+{
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Farbe_Zu_QColor(e.BackgroundColor));
     setPalette(palette);
@@ -433,58 +462,38 @@ void TFMorvanek::Labels_Faerben(const TEinstellungen& e)
 
 // ---- Skin and stones ----
 
-QImage TFMorvanek::Layoutbild(const QString& basis)
-{
-    return Bild_Laden(Programmordner + QStringLiteral("/Layout/") + basis, Bildbudget);
-}
-
-void TFMorvanek::Titelknopf_Laden(TVeskButton* knopf, const QString& normal, const QString& gedrueckt,
-                                  const TFortschritt& fortschritt, bool erster)
-{
-    if (erster)
-        Melden(fortschritt, 6);
-    knopf->ButtNormal() = Layoutbild(normal);
-    Melden(fortschritt, 6);
-    knopf->ButtGedrueckt() = Layoutbild(gedrueckt);
-    Melden(fortschritt, 7);
-    knopf->ButtMaske() = Layoutbild(QStringLiteral("Symb_Maske"));
-    Melden(fortschritt, 8);
-    knopf->SetCaption(QString());
-}
-
 QList<TVeskButton*> TFMorvanek::Befehlsknoepfe() const
 {
     return {B_Spiel, B_Rueck, B_BListe, B_Hinweis, B_Info, B_Ende};
 }
 
-void TFMorvanek::Befehlsgesichter_Laden(const QString& basis, QImage& (TCustomVeskButton::*gesicht)(), int start,
-                                        const TFortschritt& fortschritt)
-{
-    const QImage bild = Layoutbild(basis);
-    Melden(fortschritt, start);
-    for (TVeskButton* knopf : Befehlsknoepfe()) {
-        (knopf->*gesicht)() = bild;
-        Melden(fortschritt, ++start);
-    }
-}
-
 void TFMorvanek::Layout_Laden(const TFortschritt& fortschritt)
 {
-    const std::pair<TBildfeld*, const char*> bilder[] = {
-        {I_Kopf, "Kopf"}, {I_Ecke_olinks, "Ecke_olinks"}, {I_Ecke_ulinks, "Ecke_ulinks"}, {I_Fuss, "Fuss"}, {I_Links, "Links"}};
-    int position = 0;
-    for (const auto& [bild, basis] : bilder) {
-        Melden(fortschritt, ++position);
-        bild->SetPicture(Layoutbild(QString::fromLatin1(basis)));
+    const TLayoutbilder bilder = ::Layout_Laden(Programmordner, Bildbudget, fortschritt);
+    I_Kopf->SetPicture(bilder.Kopf);
+    I_Ecke_olinks->SetPicture(bilder.Ecke_olinks);
+    I_Ecke_ulinks->SetPicture(bilder.Ecke_ulinks);
+    I_Fuss->SetPicture(bilder.Fuss);
+    I_Links->SetPicture(bilder.Links);
+    Titelknopf_Belegen(B_Minimize, bilder.Minimize_1, bilder.Minimize_2, bilder.Minimize_Maske);
+    Titelknopf_Belegen(B_Maximize, bilder.Maximize_1, bilder.Maximize_2, bilder.Maximize_Maske);
+    Titelknopf_Belegen(B_Close, bilder.Close_1, bilder.Close_2, bilder.Close_Maske);
+    for (TVeskButton* knopf : Befehlsknoepfe()) {
+        knopf->ButtNormal() = bilder.Butt_normal;
+        knopf->ButtMarkiert() = bilder.Butt_markiert;
+        knopf->ButtGedrueckt() = bilder.Butt_gedrueckt;
+        knopf->ButtMaske() = bilder.Butt_Mask;
     }
-    Titelknopf_Laden(B_Minimize, QStringLiteral("Minimize_1"), QStringLiteral("Minimize_2"), fortschritt, true);
-    Titelknopf_Laden(B_Maximize, QStringLiteral("Maximize_1"), QStringLiteral("Maximize_2"), fortschritt, false);
-    Titelknopf_Laden(B_Close, QStringLiteral("Close_1"), QStringLiteral("Close_2"), fortschritt, false);
-    Befehlsgesichter_Laden(QStringLiteral("Butt_normal"), &TCustomVeskButton::ButtNormal, 9, fortschritt);
-    Befehlsgesichter_Laden(QStringLiteral("Butt_markiert"), &TCustomVeskButton::ButtMarkiert, 16, fortschritt);
-    Befehlsgesichter_Laden(QStringLiteral("Butt_gedrückt"), &TCustomVeskButton::ButtGedrueckt, 23, fortschritt);
-    Befehlsgesichter_Laden(QStringLiteral("Butt_Mask"), &TCustomVeskButton::ButtMaske, 30, fortschritt);
     update();
+}
+
+void TFMorvanek::Titelknopf_Belegen(TVeskButton* knopf, const QImage& normal, const QImage& gedrueckt,
+                                    const QImage& maske)
+{
+    knopf->ButtNormal() = normal;
+    knopf->ButtGedrueckt() = gedrueckt;
+    knopf->ButtMaske() = maske;
+    knopf->SetCaption(QString());
 }
 
 void TFMorvanek::Steine_Laden(const TFortschritt& fortschritt)
@@ -511,7 +520,7 @@ void TFMorvanek::BLeftRightClick(int tag)
 {
     Set = SetNr_Schalten(Set, int(Sets.size()), tag);
     Steine_Laden();
-    Spielfeldansicht.Alles_Zeichnen(Spielregeln);
+    Spielfeldansicht.Alles_Zeichnen(Regeln());
     Geaendert = QRegion(Spielfeldansicht.Spielfeldbild().rect());
     Spielfeld_Ausgeben();
     Steinsatz_Nennen();
@@ -534,51 +543,20 @@ void TFMorvanek::Stein_Zeichnen(int spalte, int zeile, std::uint8_t code)
 
 void TFMorvanek::Anzeige_Aktualisieren()
 {
-    const TSpielstand& stand = Spielregeln.Spielstand();
+    const TSpielregeln& regeln = Regeln();
+    const TSpielstand& stand = regeln.Spielstand();
     TLabel3D* zaehler[] = {L_Blau, L_Gelb, L_Gruen, L_Lila, L_Rot};
     for (int n = 0; n < Farbenanzahl; ++n)
         zaehler[n]->SetCaption(QString::number(stand.Anzahl[n]));
-    L_Auswahl->SetCaption(QString::number(Spielregeln.Auswahl()));
+    L_Auswahl->SetCaption(QString::number(regeln.Auswahl()));
     L_Gesamt->SetCaption(QString::number(stand.Gesamt));
-    L_Neu->SetCaption(QString::number(int(stand.Gesamt) + Spielregeln.Auswahl()));
+    L_Neu->SetCaption(QString::number(int(stand.Gesamt) + regeln.Auswahl()));
 }
 
 void TFMorvanek::Anzeige_Nullen()
 {
     for (TLabel3D* label : {L_Auswahl, L_Gesamt, L_Neu})
         label->SetCaption(QStringLiteral("0"));
-}
-
-void TFMorvanek::Rueck_Freigeben(bool freigegeben)
-{
-    A_Rueck->setEnabled(freigegeben);
-}
-
-void TFMorvanek::Wieder_Freigeben(bool freigegeben)
-{
-    A_Wieder->setEnabled(freigegeben);
-}
-
-void TFMorvanek::Neues_Spielfeld()
-{
-    Spielregeln.Spiel_Zuruecksetzen();
-    Spielregeln.Spielfeld_Fuellen();
-    Neues_Spiel_Zeigen();
-}
-
-void TFMorvanek::Spielfeld_Wiederholen()
-{
-    const TAusgabe ausgabe = Spielregeln.Ausgabe();
-    Spielregeln.Spiel_Zuruecksetzen();
-    Spielregeln.Spielfeld_Fuellen(ausgabe);
-    Neues_Spiel_Zeigen();
-}
-
-void TFMorvanek::Neues_Spiel_Zeigen()
-{
-    Spielfeld_Ausgeben();
-    Anzeige_Aktualisieren();
-    Ende = false;
 }
 
 void TFMorvanek::Spielfeld_Ausgeben()
@@ -600,54 +578,12 @@ void TFMorvanek::Image1MouseUp(Qt::MouseButton button, QPoint punkt)
 
 void TFMorvanek::Zelle_Klicken(TZelle zelle)
 {
-    if (Ende)
-        return;
-    const std::uint8_t code = Spielregeln.Code(zelle.Spalte, zelle.Zeile);
-    if (code == Leer)
-        return;
-    if (!Ist_Markiert(code)) {
-        Gruppe_Zeigen(zelle.Spalte, zelle.Zeile);
-        return;
-    }
-    Spielregeln.Gruppe_Entfernen(zelle.Spalte, zelle.Zeile);
-    Spielfeld_Ausgeben();
-    if (!Spielregeln.Zug_Moeglich())
-        Spiel_Auswerten();
-}
-
-void TFMorvanek::Gruppe_Zeigen(int spalte, int zeile)
-{
-    Spielregeln.Auswahl_Aufheben();
-    Spielregeln.Auswahl_Treffen(spalte, zeile);
-    Spielfeld_Ausgeben();
-}
-
-void TFMorvanek::Tipp_Anfordern()
-{
-    if (!Ende)
-        Tippgeber.Anfordern(Spielregeln.Spielstand());
-}
-
-void TFMorvanek::Tipp_Zeigen(int spalte, int zeile)
-{
-    // The player may have moved while the search ran: its answer then belongs to another board.
-    if (Ende || !Tippgeber.Passt(Spielregeln.Spielstand()))
-        return;
-    if (!Ist_Markiert(Spielregeln.Code(spalte, zeile)))
-        Gruppe_Zeigen(spalte, zeile);
-}
-
-void TFMorvanek::Spiel_Auswerten()
-{
-    Ende = true;
-    A_Rueck->setEnabled(false);
-    A_Wieder->setEnabled(false);
-    emit Spiel_Beendet(Spielregeln.Spielstand().Gesamt);
+    Spielsteuerung.Zelle_Klicken(zelle.Spalte, zelle.Zeile);
 }
 
 void TFMorvanek::PBMouseMove(QPoint punkt)
 {
-    PB->setCursor(Zeigerform(Spielregeln, punkt, PB->size()));
+    PB->setCursor(Zeigerform(Regeln(), punkt, PB->size()));
 }
 
 void TFMorvanek::Menue_Zeigen(Qt::MouseButton button, QPoint punkt)
@@ -658,32 +594,17 @@ void TFMorvanek::Menue_Zeigen(Qt::MouseButton button, QPoint punkt)
 
 void TFMorvanek::M_RueckClick()
 {
-    if (Spielregeln.Zug_Zuruecknehmen())
-        Stand_Zeigen();
+    Spielsteuerung.Zug_Zuruecknehmen();
 }
 
 void TFMorvanek::M_WiederClick()
 {
-    if (Spielregeln.Zug_Wiederherstellen())
-        Stand_Zeigen();
-}
-
-void TFMorvanek::Stand_Zeigen()
-{
-    Spielfeld_Ausgeben();
-    Anzeige_Aktualisieren();
-}
-
-void TFMorvanek::Auswahl_Abbrechen()
-{
-    Spielregeln.Auswahl_Aufheben();
-    Spielfeld_Ausgeben();
+    Spielsteuerung.Zug_Wiederherstellen();
 }
 
 void TFMorvanek::FormKeyPress(char32_t key)
 {
-    if (const auto farben = Tastenpuffer.Zeichen(key))
-        Spielregeln.Farbanzahl_Setzen(*farben);
+    Spielsteuerung.Zeichen_Getippt(key);
 }
 
 bool TFMorvanek::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -714,6 +635,11 @@ void TFMorvanek::Originalgre1Click()
     const QPoint ort = normalGeometry().topLeft();
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     setGeometry(QRect(ort, QSize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite)));
+}
+
+void TFMorvanek::Brett_Fokussieren()
+{
+    PB->setFocus();
 }
 
 void TFMorvanek::B_MinimizeClick()

@@ -1,19 +1,17 @@
 #pragma once
 // The main window FMorvanek: a frameless, skinned form with the title strip (PKopf), the side
 // panel with the commands and the score (PLinks), the foot strip (PFuss) and the board (PB). It
-// owns the game (rules engine and undo history), the board view, the stone images, the list of
-// stone sets and the high-score list, turns clicks into moves and shows counts and points.
+// paints the game its controller (TSpielsteuerung) reports and forwards the player's input to
+// it; it holds the board view, the stone images, the list of stone sets and the high-score list.
 // It takes the program folder as a parameter: every file it reads or writes lies there.
 
 #include "Bestenliste.h"
 #include "Einstellungen.h"
 #include "Fortschritt.h"
-#include "Spielbeobachter.h"
+#include "Layout_Laden.h"
 #include "Spielfeldansicht.h"
-#include "Spielregeln.h"
+#include "Spielsteuerung.h"
 #include "Steinsaetze.h"
-#include "Tastenpuffer.h"
-#include "Tippgeber.h"
 
 #include <QRegion>
 #include <QStringList>
@@ -28,7 +26,6 @@ class TBevel;
 class TBildfeld;
 class TLabel3D;
 class TSpielbrett;
-class TCustomVeskButton;
 class TVeskButton;
 class TZugleiste;
 
@@ -42,7 +39,7 @@ constexpr int Randbreite = 1;
 // picture, which starts 27 pixels from the left.
 int Titel_Links(int Fensterbreite);
 
-class TFMorvanek : public QWidget, public TSpielbeobachter {
+class TFMorvanek : public QWidget {
     Q_OBJECT
 
 public:
@@ -51,33 +48,27 @@ public:
     // stone sets come from the program's folder, the high scores and settings from the data
     // folder (see Datenordner.h); without one they lie beside the program.
     explicit TFMorvanek(const QString& Programmordner, const QString& Datenordner = {}, QWidget* parent = nullptr);
-    // FormDestroy: writes the settings and leaves the screen.
+    // Leaves the screen. The settings are written before, by the program (Einstellungen_Speichern).
     ~TFMorvanek() override;
 
-    // Reads tavelin.ini and applies it: colours, text styles, captions, position, size, SetNr.
+    // Reads tavelin.ini and applies it.
     void Einstellungen_Lesen();
-    // Loads the sixteen skin bitmaps of Layout/ into the pictures and button faces, reporting the
-    // progress positions 1 to 36. A missing file leaves its picture empty; an unreadable one raises.
+    // The one place the settings take effect: colours, text styles, captions, position, size, SetNr.
+    void Einstellungen_Anwenden(const TEinstellungen& Einstellungen);
+    // Writes whether the window fills the screen, its position and SetNr to tavelin.ini; an
+    // unwritable file raises TFehler.
+    void Einstellungen_Speichern();
+    // Loads the sixteen skin bitmaps of Layout/ (see Layout_Laden.h) into the pictures and button
+    // faces, reporting the progress positions 1 to 36. A missing file leaves its picture empty; an
+    // unreadable one raises, and the window keeps its pictures.
     void Layout_Laden(const TFortschritt& Fortschritt = {});
     // Loads the current stone set into the stone images and the five colour pictures (37 to 46).
     void Steine_Laden(const TFortschritt& Fortschritt = {});
 
-    // Observer of the rules engine.
-    void Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code) override;
-    void Anzeige_Aktualisieren() override;
-    void Anzeige_Nullen() override;
-    void Rueck_Freigeben(bool Freigegeben) override;
-    void Wieder_Freigeben(bool Freigegeben) override;
-
-    // Commands and handlers.
-    void Neues_Spielfeld();
-    // The board of the current game dealt again from its seed and colours, as a new game.
-    void Spielfeld_Wiederholen();
+    // Handlers: the board's and the keyboard's input goes to the game.
     void Image1MouseUp(Qt::MouseButton Button, QPoint Punkt);
     // A left click on a cell, by the mouse or by Space or Enter on the keyboard cursor.
     void Zelle_Klicken(TZelle Zelle);
-    // Escape: the highlighted group becomes plain stones again.
-    void Auswahl_Abbrechen();
     void PBMouseMove(QPoint Punkt);
     void FormKeyPress(char32_t Key);
     void M_RueckClick();
@@ -86,23 +77,32 @@ public:
     void BLeftRightClick(int Tag);
     void B_MinimizeClick();
     void Spiel_Beenden();
-    // The end of a game: clicks on the board do nothing until the next new board, nothing can be
-    // taken back, and Spiel_Beendet asks for the name and stores the result.
-    void Spiel_Auswerten();
-    // Shows the board image on PB: the part whose cells were drawn since the last time.
-    void Spielfeld_Ausgeben();
 
-    const TSpielregeln& Regeln() const { return Spielregeln; }
-    // The constructor seeds the game's generator from the clock; a fixed seed makes the next
-    // boards known in advance.
-    void Zufall_Setzen(std::uint32_t Startwert) { Spielregeln.Zufall_Setzen(Startwert); }
-    bool Spielende() const { return Ende; }
+    // The game the window shows; the constructor seeds its generator from the clock.
+    TSpielsteuerung& Steuerung() { return Spielsteuerung; }
+    const TSpielregeln& Regeln() const { return Spielsteuerung.Regeln(); }
     TBestenliste& Bestenliste() { return Punkte; }
     const QStringList& SetListe() const { return Sets; }
     int SetNr() const { return Set; }
     const TSpielfeldansicht& Ansicht() const { return Spielfeldansicht; }
 
-    // The components, in creation order.
+    // Gives the board the keyboard focus, so that no command button catches Enter or Space.
+    void Brett_Fokussieren();
+
+signals:
+    // What the player asked for that lies outside the window: the high-score table, the program
+    // hints, the info box.
+    void Bestenliste_Verlangt();
+    void Programmhinweise_Verlangt();
+    void Info_Verlangt();
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The components, in creation order; each carries its name as its object name.
     QWidget* PKopf;
     TBildfeld* I_Ecke_olinks;
     TBildfeld* I_Kopf;
@@ -158,16 +158,6 @@ public:
     QMenu* M_Hilfe;
     QAction* M_Beenden;
 
-signals:
-    // A game has just ended with these points; the name entry and the table follow.
-    void Spiel_Beendet(quint16 Gesamt);
-
-protected:
-    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
     // A control of the side panel that keeps its distance from the panel's bottom edge.
     struct TUntenAnker {
         QWidget* Control;
@@ -175,6 +165,7 @@ private:
     };
 
     void Aktionen_Anlegen();
+    void Namen_Vergeben();
     void Kopf_Anlegen();
     void Fuss_Anlegen();
     void Seitenleiste_Anlegen();
@@ -192,25 +183,20 @@ private:
     void Kopf_Anordnen();
     void Seitenleiste_Anordnen();
     void Menue_Zeigen(Qt::MouseButton Button, QPoint Punkt);
-    // Highlights the group of the cell as a left click on a plain stone does.
-    void Gruppe_Zeigen(int Spalte, int Zeile);
-    void Tipp_Anfordern();
-    void Tipp_Zeigen(int Spalte, int Zeile);
+    void Steuerung_Verbinden();
+    // What the game reports: a cell drawn off-screen, the counts, the reset of the sums.
+    void Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code);
+    void Anzeige_Aktualisieren();
+    void Anzeige_Nullen();
+    // Shows the board image on PB: the part whose cells were drawn since the last time.
+    void Spielfeld_Ausgeben();
     void Farbbilder_Zeigen();
     void Steinsatz_Nennen();
-    // Shows a board just dealt and opens the game on it.
-    void Neues_Spiel_Zeigen();
-    // The board and the side panel after taking back or redoing.
-    void Stand_Zeigen();
 
     void Knoepfe_Faerben(const TEinstellungen& E);
     void Labels_Faerben(const TEinstellungen& E);
     QList<TVeskButton*> Befehlsknoepfe() const;
-    QImage Layoutbild(const QString& Basis);
-    void Titelknopf_Laden(TVeskButton* Knopf, const QString& Normal, const QString& Gedrueckt,
-                          const TFortschritt& Fortschritt, bool Erster);
-    void Befehlsgesichter_Laden(const QString& Basis, QImage& (TCustomVeskButton::*Gesicht)(), int Start,
-                                const TFortschritt& Fortschritt);
+    void Titelknopf_Belegen(TVeskButton* Knopf, const QImage& Normal, const QImage& Gedrueckt, const QImage& Maske);
 
     QString Programmordner;
     // Where morvanek.dat and tavelin.ini lie.
@@ -219,13 +205,10 @@ private:
     TBildbudget Bildbudget;
     TSteinbilder Steinbilder;
     TSpielfeldansicht Spielfeldansicht;
-    TSpielregeln Spielregeln;
-    TTastenpuffer Tastenpuffer;
-    TTippgeber Tippgeber;
+    TSpielsteuerung Spielsteuerung;
     TBestenliste Punkte;
     QStringList Sets;
     int Set = 0;
-    bool Ende = false;
     // The cells drawn into the board image since it was last shown, in image pixels.
     QRegion Geaendert;
     QTimer* Steinsatz_Uhr;

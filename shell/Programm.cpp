@@ -1,5 +1,6 @@
 #include "Programm.h"
 
+#include "Befehl.h"
 #include "Datenordner.h"
 #include "Dialogplatz.h"
 #include "Fehler.h"
@@ -9,11 +10,9 @@
 #include "Name_U.h"
 #include "ProgInfo_U.h"
 #include "Sofortanzeige.h"
-#include "Spielbrett.h"
 #include "Spielende.h"
 #include "Splash_U.h"
 
-#include <QAction>
 #include <QApplication>
 
 TProgramm::TProgramm(const QString& Programmordner)
@@ -48,10 +47,16 @@ void TProgramm::Laden()
     FMorvanek->Einstellungen_Lesen();
     FMorvanek->Layout_Laden(FSplash->Fortschritt());
     FMorvanek->Steine_Laden(FSplash->Fortschritt());
-    FMorvanek->Neues_Spielfeld();
+    FMorvanek->Steuerung().Neues_Spielfeld();
     // Painted before the splash goes, so that no empty window shows in between.
     Zeigen_Und_Malen(*FMorvanek);
     FSplash->Verbergen();
+}
+
+void TProgramm::Beenden()
+{
+    if (FMorvanek)
+        Befehl_Ausfuehren([this] { FMorvanek->Einstellungen_Speichern(); });
 }
 
 void TProgramm::Nach_Vorne()
@@ -71,25 +76,30 @@ void TProgramm::Nach_Vorne()
 
 void TProgramm::Zeigen(QDialog& dialog)
 {
-    Dialog_Zentrieren(dialog, *FMorvanek);
-    dialog.exec();
+    // The table reads the high-score file first and may fail before it appears.
+    Befehl_Ausfuehren([&dialog, this] {
+        Dialog_Zentrieren(dialog, *FMorvanek);
+        dialog.exec();
+    });
     Brett_Fokussieren();
 }
 
 void TProgramm::Brett_Fokussieren()
 {
     // The button that opened the dialog would otherwise get the focus back and catch Enter.
-    FMorvanek->PB->setFocus();
+    FMorvanek->Brett_Fokussieren();
 }
 
 void TProgramm::Befehle_Verbinden()
 {
     TFMorvanek* haupt = FMorvanek.get();
-    QObject::connect(haupt->A_BListe, &QAction::triggered, haupt, [this] { Zeigen(*FHiScore); });
-    QObject::connect(haupt->A_PHinweise, &QAction::triggered, haupt, [this] { Zeigen(*FProgInfo); });
-    QObject::connect(haupt->A_Info, &QAction::triggered, haupt, [this] { Zeigen(*FInfo); });
-    QObject::connect(haupt, &TFMorvanek::Spiel_Beendet, haupt, [this](quint16 gesamt) {
-        Spielende_Auswerten(*FMorvanek, gesamt, FMorvanek->Bestenliste(), *FName, *FHiScore);
+    QObject::connect(haupt, &TFMorvanek::Bestenliste_Verlangt, haupt, [this] { Zeigen(*FHiScore); });
+    QObject::connect(haupt, &TFMorvanek::Programmhinweise_Verlangt, haupt, [this] { Zeigen(*FProgInfo); });
+    QObject::connect(haupt, &TFMorvanek::Info_Verlangt, haupt, [this] { Zeigen(*FInfo); });
+    QObject::connect(&haupt->Steuerung(), &TSpielsteuerung::Spiel_Beendet, haupt, [this](quint16 gesamt) {
+        Befehl_Ausfuehren([this, gesamt] {
+            Spielende_Auswerten(*FMorvanek, gesamt, FMorvanek->Bestenliste(), *FName, *FHiScore);
+        });
         Brett_Fokussieren();
     });
 }

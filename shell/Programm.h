@@ -27,6 +27,10 @@ public:
     // splash screen is hidden by then, so that the caller's error box is seen.
     void Starten();
 
+    // The end of the program, once its message loop has ended, also after a failed start: the
+    // main window's settings are written, and an error of the file is shown in the error box.
+    void Beenden();
+
     // A second start asked for the game: the main window comes back from the task bar, to the
     // top and gets the keyboard; an open dialog stays in front of it.
     void Nach_Vorne();

@@ -3,6 +3,7 @@
 #include "Dialogplatz.h"
 #include "Dialogteile.h"
 #include "EmbeddedAssets.h"
+#include "Layout_Laden.h"
 #include "Label3D.h"
 #include "Panel3D.h"
 #include "ProgBar.h"
@@ -18,8 +19,6 @@ constexpr int Breite = 280;
 constexpr int Fensterrand = 5;
 constexpr int Bildhoehe = 198;
 constexpr int Balkenhoehe = 13;
-// The progress positions the loaders report: 46 when the last stone image is loaded.
-constexpr int Letzte_Position = 46;
 const QString Runde_Schrift = QStringLiteral("Arial Rounded MT Bold");
 
 // A label across the window's width below the controls above it; `oben` moves below it.
@@ -79,7 +78,7 @@ TFSplash::TFSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
     PB->SetBarColor(clBlue);
     PB->SetBarStyle(TProgBarBorderStyle::sbsLowered);
     PB->SetBorderStyle(TProgBarBorderStyle::sbsNone);
-    PB->SetMax(Letzte_Position);
+    PB->SetMax(Fortschritt_Letzte);
     PB->SetSmooth(true);
 }
 

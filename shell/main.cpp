@@ -23,6 +23,19 @@ QStringList Argumente(int argc, char** argv)
     return argumente;
 }
 
+// The start, then the message loop until the main window closes; the program's exit code.
+int Ausfuehren(TProgramm& programm)
+{
+    try {
+        programm.Starten();
+    } catch (const TFehler& fehler) {
+        // During start-up an error ends the program after its box.
+        TAnwendung::Fehler_Zeigen(fehler);
+        return 1;
+    }
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,12 +66,7 @@ int main(int argc, char** argv)
     TProgramm programm(QCoreApplication::applicationDirPath());
     const TWeckruf wecker(weckruf);
     QObject::connect(&wecker, &TWeckruf::Geweckt, [&programm] { programm.Nach_Vorne(); });
-    try {
-        programm.Starten();
-    } catch (const TFehler& fehler) {
-        // During start-up an error ends the program after its box.
-        TAnwendung::Fehler_Zeigen(fehler);
-        return 1;
-    }
-    return anwendung.exec();
+    const int ende = Ausfuehren(programm);
+    programm.Beenden();
+    return ende;
 }

@@ -5,7 +5,7 @@
 // index of the current set (SetNr) and the stone images (Steinbilder) and passes them in.
 
 #include "Bildbudget.h"
-#include "Fortschritt.h"
+#include "Layout_Laden.h"
 
 #include <QImage>
 #include <QString>
@@ -21,9 +21,6 @@ struct TSteinbilder : std::array<QImage, 11> {
     // by its stone image scaled smoothly.
     std::array<QImage, 11> Gross;
 };
-
-// The progress positions that loading a set reports, one per image.
-constexpr int Steine_Fortschritt_Erste = 37;
 
 // The tags of the two arrow buttons that step through the sets.
 constexpr int Tag_BLeft = 100;
@@ -42,7 +39,7 @@ int SetNr_Schalten(int SetNr, int Setanzahl, int Tag);
 // Loads Steine1 to Steine10 of the set SetListe[SetNr] into Steinbilder[1..10], or by their bare
 // names from the working folder when SetListe is empty, and Steine1@4x to Steine10@4x beside them
 // into Steinbilder.Gross (a larger picture counts only beside its stone file). After each image it reports the progress
-// position 36 + n. A SetNr outside a non-empty list (the settings may name a set folder that has
+// position 36 + n (see Layout_Laden.h). A SetNr outside a non-empty list (the settings may name a set folder that has
 // since been removed) selects set 0 and is set to 0.
 // The images are counted in the budget, which gets back each image they replace.
 // An unreadable file raises TFehler("Bitmap ist ungültig" and its path): the images loaded before

@@ -11,6 +11,8 @@
 #include "Spielbrett.h"
 #include "VeskButton.h"
 #include "Zugleiste.h"
+#include "Kind.h"
+#include "../shell/Modal.h"
 #include "Programmordner.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -73,8 +76,8 @@ protected:
         Fenster->Einstellungen_Lesen();
         Fenster->Layout_Laden();
         Fenster->Steine_Laden();
-        Fenster->Zufall_Setzen(20261216);
-        Fenster->Neues_Spielfeld();
+        Fenster->Steuerung().Zufall_Setzen(20261216);
+        Fenster->Steuerung().Neues_Spielfeld();
         Fenster->show();
         return *Fenster;
     }
@@ -109,9 +112,16 @@ protected:
             QTest::keyClick(Fenster->windowHandle(), *c);
     }
 
+    // The window's controls by their names.
+    TSpielbrett* Brett() const { return Kind<TSpielbrett>(*Fenster, "PB"); }
+    TLabel3D* L(const char* name) const { return Kind<TLabel3D>(*Fenster, name); }
+    TVeskButton* B(const char* name) const { return Kind<TVeskButton>(*Fenster, name); }
+    QAction* A(const char* name) const { return Kind<QAction>(*Fenster, name); }
+    TBildfeld* I(const char* name) const { return Kind<TBildfeld>(*Fenster, name); }
+
     void Klicken(QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton)
     {
-        QTest::mouseClick(Fenster->PB, knopf, {}, punkt);
+        QTest::mouseClick(Brett(), knopf, {}, punkt);
     }
 
     // A stone of a group whose left neighbour has another colour, searched in one column.
@@ -141,25 +151,25 @@ TEST_F(MorvanekTest, ClicksSelectRemoveAndLeaveAnEmptyCellAlone)
 {
     TFMorvanek& f = Normal_Starten();
     const TZelle z = *Gruppenstein(5);
-    EXPECT_EQ(f.L_Auswahl->Caption(), "0");
-    EXPECT_FALSE(f.B_Rueck->isEnabled());
+    EXPECT_EQ(L("L_Auswahl")->Caption(), "0");
+    EXPECT_FALSE(B("B_Rueck")->isEnabled());
 
     Klicken(Mitte(z.Spalte, z.Zeile));
     const int gruppe = Markierte();
     ASSERT_GE(gruppe, 2);
     const int punkte = gruppe * (gruppe + 1) / 2;
-    EXPECT_EQ(f.L_Auswahl->Caption(), QString::number(punkte));
-    EXPECT_EQ(f.L_Gesamt->Caption(), "0");
-    EXPECT_EQ(f.L_Neu->Caption(), QString::number(punkte));
+    EXPECT_EQ(L("L_Auswahl")->Caption(), QString::number(punkte));
+    EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
+    EXPECT_EQ(L("L_Neu")->Caption(), QString::number(punkte));
 
     Klicken(Mitte(z.Spalte, z.Zeile));
     EXPECT_EQ(Markierte(), 0);
     EXPECT_EQ(f.Regeln().Spielstand().Gesamt, punkte);
-    EXPECT_EQ(f.L_Gesamt->Caption(), QString::number(punkte));
-    EXPECT_EQ(f.L_Auswahl->Caption(), "0");
-    EXPECT_TRUE(f.B_Rueck->isEnabled());
+    EXPECT_EQ(L("L_Gesamt")->Caption(), QString::number(punkte));
+    EXPECT_EQ(L("L_Auswahl")->Caption(), "0");
+    EXPECT_TRUE(B("B_Rueck")->isEnabled());
     int summe = 0;
-    for (TLabel3D* l : {f.L_Blau, f.L_Gelb, f.L_Gruen, f.L_Lila, f.L_Rot})
+    for (TLabel3D* l : {L("L_Blau"), L("L_Gelb"), L("L_Gruen"), L("L_Lila"), L("L_Rot")})
         summe += l->Caption().toInt();
     EXPECT_EQ(summe, Spaltenanzahl * Zeilenanzahl - gruppe);
 
@@ -185,9 +195,9 @@ TEST_F(MorvanekTest, CtrlZTakesTheRemovalBack)
 
     QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f.Regeln().Spielstand(), gegeben);
-    EXPECT_EQ(f.L_Gesamt->Caption(), "0");
-    EXPECT_FALSE(f.A_Rueck->isEnabled());
-    EXPECT_FALSE(f.B_Rueck->isEnabled());
+    EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
+    EXPECT_FALSE(A("A_Rueck")->isEnabled());
+    EXPECT_FALSE(B("B_Rueck")->isEnabled());
     // Disabled, the shortcut does nothing.
     QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f.Regeln().Spielstand(), gegeben);
@@ -195,24 +205,24 @@ TEST_F(MorvanekTest, CtrlZTakesTheRemovalBack)
 
 TEST_F(MorvanekTest, RightButtonOpensTheMenuAndNeverSelects)
 {
-    TFMorvanek& f = Normal_Starten();
+    Normal_Starten();
     Aktiv_Zeigen();
     const TZelle z = *Gruppenstein(3);
     Klicken(Mitte(z.Spalte, z.Zeile), Qt::RightButton);
-    EXPECT_TRUE(f.M_Rigth->isVisible());
+    EXPECT_TRUE(Kind<QMenu>(*Fenster, "M_Rigth")->isVisible());
     EXPECT_EQ(Markierte(), 0);
-    f.M_Rigth->close();
+    Kind<QMenu>(*Fenster, "M_Rigth")->close();
 
     QStringList eintraege;
-    for (QAction* a : f.M_Rigth->actions())
+    for (QAction* a : Kind<QMenu>(*Fenster, "M_Rigth")->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(eintraege, QStringList({"&neues Spielfeld", "&Spielfeld wiederholen", "-", "&Rückgängig",
                                       "&Wiederherstellen", "&Tipp", "-", "&Bestenliste", "-", "&Hilfe", "-", "&Beenden"}));
-    EXPECT_EQ(f.A_Wiederholen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    EXPECT_EQ(f.A_Wieder->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+    EXPECT_EQ(A("A_Wiederholen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(A("A_Wieder")->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     QStringList hilfe;
-    for (QAction* a : f.M_Hilfe->actions())
+    for (QAction* a : Kind<QMenu>(*Fenster, "M_Hilfe")->actions())
         hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(hilfe, QStringList({"&Programmhinweise", "-", "&Info"}));
 }
@@ -233,10 +243,10 @@ TEST_F(MorvanekTest, HiddenCodeSetsTheColoursOfTheNextBoard)
     }
     Tippen("plomb2");
     // The board in play keeps its colours until the next new board.
-    EXPECT_NE(f.L_Rot->Caption(), "0");
+    EXPECT_NE(L("L_Rot")->Caption(), "0");
     QTest::keyClick(f.windowHandle(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_NE(f.L_Blau->Caption(), "0");
-    for (TLabel3D* l : {f.L_Gruen, f.L_Lila, f.L_Rot})
+    EXPECT_NE(L("L_Blau")->Caption(), "0");
+    for (TLabel3D* l : {L("L_Gruen"), L("L_Lila"), L("L_Rot")})
         EXPECT_EQ(l->Caption(), "0");
 }
 
@@ -244,25 +254,25 @@ TEST_F(MorvanekTest, RedoPutsBackWhatCtrlZTookBackUntilANewRemoval)
 {
     TFMorvanek& f = Normal_Starten();
     Aktiv_Zeigen();
-    EXPECT_FALSE(f.A_Wieder->isEnabled());
+    EXPECT_FALSE(A("A_Wieder")->isEnabled());
     const auto gegeben = f.Regeln().Spielstand();
     const TZelle z = *Gruppenstein(8);
     Klicken(Mitte(z.Spalte, z.Zeile));
     Klicken(Mitte(z.Spalte, z.Zeile));
     const auto entfernt = f.Regeln().Spielstand();
-    const QString punkte = f.L_Gesamt->Caption();
+    const QString punkte = L("L_Gesamt")->Caption();
     ASSERT_NE(punkte, "0");
 
     // Both shortcuts redo; each only as often as removals were taken back.
     for (const auto& wieder : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
         QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
         ASSERT_EQ(f.Regeln().Spielstand(), gegeben);
-        EXPECT_TRUE(f.A_Wieder->isEnabled());
+        EXPECT_TRUE(A("A_Wieder")->isEnabled());
         QTest::keySequence(&f, wieder);
         EXPECT_EQ(f.Regeln().Spielstand(), entfernt) << wieder.toString().toStdString();
-        EXPECT_EQ(f.L_Gesamt->Caption(), punkte);
-        EXPECT_TRUE(f.A_Rueck->isEnabled());
-        EXPECT_FALSE(f.A_Wieder->isEnabled());
+        EXPECT_EQ(L("L_Gesamt")->Caption(), punkte);
+        EXPECT_TRUE(A("A_Rueck")->isEnabled());
+        EXPECT_FALSE(A("A_Wieder")->isEnabled());
         QTest::keySequence(&f, wieder);
         EXPECT_EQ(f.Regeln().Spielstand(), entfernt);
     }
@@ -272,12 +282,12 @@ TEST_F(MorvanekTest, RedoPutsBackWhatCtrlZTookBackUntilANewRemoval)
     const TZelle andere = *Gruppenstein(16);
     Klicken(Mitte(andere.Spalte, andere.Zeile));
     Klicken(Mitte(andere.Spalte, andere.Zeile));
-    EXPECT_FALSE(f.A_Wieder->isEnabled());
+    EXPECT_FALSE(A("A_Wieder")->isEnabled());
     // So does a new board.
     QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_TRUE(f.A_Wieder->isEnabled());
+    ASSERT_TRUE(A("A_Wieder")->isEnabled());
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_FALSE(f.A_Wieder->isEnabled());
+    EXPECT_FALSE(A("A_Wieder")->isEnabled());
 }
 
 TEST_F(MorvanekTest, CtrlRDealsTheSameBoardWithItsColoursAsAFreshGame)
@@ -287,7 +297,7 @@ TEST_F(MorvanekTest, CtrlRDealsTheSameBoardWithItsColoursAsAFreshGame)
     Tippen("plomb3");
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     const auto gegeben = f.Regeln().Spielstand();
-    ASSERT_EQ(f.L_Rot->Caption(), "0");
+    ASSERT_EQ(L("L_Rot")->Caption(), "0");
     // Played a little, and the next board set to other colours: the board in play keeps its own.
     const TZelle z = *Gruppenstein(8);
     Klicken(Mitte(z.Spalte, z.Zeile));
@@ -297,13 +307,13 @@ TEST_F(MorvanekTest, CtrlRDealsTheSameBoardWithItsColoursAsAFreshGame)
 
     QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(f.Regeln().Spielstand(), gegeben);
-    EXPECT_EQ(f.L_Gesamt->Caption(), "0");
-    EXPECT_EQ(f.L_Rot->Caption(), "0");
-    EXPECT_FALSE(f.A_Rueck->isEnabled());
-    EXPECT_FALSE(f.Spielende());
+    EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
+    EXPECT_EQ(L("L_Rot")->Caption(), "0");
+    EXPECT_FALSE(A("A_Rueck")->isEnabled());
+    EXPECT_FALSE(f.Steuerung().Spielende());
     // The next new board again has five colours.
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_NE(f.L_Rot->Caption(), "0");
+    EXPECT_NE(L("L_Rot")->Caption(), "0");
 }
 
 TEST_F(MorvanekTest, ReplayAfterTheEndStartsAGameThatEndsAndScoresAgain)
@@ -313,13 +323,13 @@ TEST_F(MorvanekTest, ReplayAfterTheEndStartsAGameThatEndsAndScoresAgain)
     Tippen("plomb1");
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     std::vector<quint16> ergebnisse;
-    QObject::connect(&f, &TFMorvanek::Spiel_Beendet, [&ergebnisse](quint16 gesamt) { ergebnisse.push_back(gesamt); });
+    QObject::connect(&f.Steuerung(), &TSpielsteuerung::Spiel_Beendet, [&ergebnisse](quint16 gesamt) { ergebnisse.push_back(gesamt); });
     for (int runde = 0; runde < 2; ++runde) {
         Klicken(Mitte(0, 0));
         Klicken(Mitte(0, 0));
-        EXPECT_TRUE(f.Spielende());
+        EXPECT_TRUE(f.Steuerung().Spielende());
         QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
-        EXPECT_FALSE(f.Spielende());
+        EXPECT_FALSE(f.Steuerung().Spielende());
     }
     EXPECT_EQ(ergebnisse, (std::vector<quint16>{59685, 59685}));
 }
@@ -329,10 +339,10 @@ TEST_F(MorvanekTest, ArrowKeysMoveACursorThatStopsAtTheEdges)
 {
     TFMorvanek& f = Normal_Starten();
     Aktiv_Zeigen();
-    ASSERT_TRUE(f.PB->hasFocus());
-    EXPECT_EQ(f.PB->Marke(), (TZelle{12, 14}));
-    EXPECT_FALSE(f.PB->Marke_Sichtbar());
-    const QImage ohne = f.PB->grab().toImage();
+    ASSERT_TRUE(Brett()->hasFocus());
+    EXPECT_EQ(Brett()->Marke(), (TZelle{12, 14}));
+    EXPECT_FALSE(Brett()->Marke_Sichtbar());
+    const QImage ohne = Brett()->grab().toImage();
 
     const struct {
         Qt::Key Taste;
@@ -343,11 +353,11 @@ TEST_F(MorvanekTest, ArrowKeysMoveACursorThatStopsAtTheEdges)
     for (const auto& weg : wege) {
         for (int i = 0; i < weg.Anzahl; ++i)
             QTest::keyClick(f.windowHandle(), weg.Taste);
-        EXPECT_EQ(f.PB->Marke(), weg.Ziel) << weg.Taste << " x" << weg.Anzahl;
+        EXPECT_EQ(Brett()->Marke(), weg.Ziel) << weg.Taste << " x" << weg.Anzahl;
     }
-    EXPECT_TRUE(f.PB->Marke_Sichtbar());
+    EXPECT_TRUE(Brett()->Marke_Sichtbar());
     // The frame is drawn on the cursor's cell and nowhere else.
-    const QImage mit = f.PB->grab().toImage();
+    const QImage mit = Brett()->grab().toImage();
     const QRect zelle(0, 2 * 32, 32, 32);
     EXPECT_NE(mit.copy(zelle), ohne.copy(zelle));
     EXPECT_EQ(mit.pixel(1, 2 * 32 + 16), qRgb(255, 255, 255));
@@ -363,14 +373,14 @@ TEST_F(MorvanekTest, SpaceAndEnterClickTheCursorsCellAndEscapeDropsTheHighlight)
     const TZelle z = *Gruppenstein(12);
     for (int i = 0; i < Letzte_Zeile - z.Zeile; ++i)
         QTest::keyClick(f.windowHandle(), Qt::Key_Up);
-    ASSERT_EQ(f.PB->Marke(), z);
+    ASSERT_EQ(Brett()->Marke(), z);
 
     QTest::keyClick(f.windowHandle(), Qt::Key_Space);
     const int gruppe = Markierte();
     ASSERT_GE(gruppe, 2);
     QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
     EXPECT_EQ(Markierte(), 0);
-    EXPECT_EQ(f.L_Auswahl->Caption(), "0");
+    EXPECT_EQ(L("L_Auswahl")->Caption(), "0");
 
     for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {
         QTest::keyClick(f.windowHandle(), taste);
@@ -381,7 +391,7 @@ TEST_F(MorvanekTest, SpaceAndEnterClickTheCursorsCellAndEscapeDropsTheHighlight)
     QTest::keyClick(f.windowHandle(), Qt::Key_Return);
     EXPECT_EQ(Markierte(), 0);
     EXPECT_EQ(f.Regeln().Spielstand().Gesamt, gruppe * (gruppe + 1) / 2);
-    EXPECT_TRUE(f.A_Rueck->isEnabled());
+    EXPECT_TRUE(A("A_Rueck")->isEnabled());
 }
 
 TEST_F(MorvanekTest, AMouseClickMovesTheCursorAndKeysStillFeedTheHiddenCode)
@@ -390,52 +400,52 @@ TEST_F(MorvanekTest, AMouseClickMovesTheCursorAndKeysStillFeedTheHiddenCode)
     Aktiv_Zeigen();
     const TZelle z = *Gruppenstein(4);
     Klicken(Mitte(z.Spalte, z.Zeile));
-    EXPECT_EQ(f.PB->Marke(), z);
-    EXPECT_FALSE(f.PB->Marke_Sichtbar());
+    EXPECT_EQ(Brett()->Marke(), z);
+    EXPECT_FALSE(Brett()->Marke_Sichtbar());
     ASSERT_GT(Markierte(), 0);
     // Enter on the cursor now removes what the mouse highlighted.
     QTest::keyClick(f.windowHandle(), Qt::Key_Return);
     EXPECT_EQ(Markierte(), 0);
-    EXPECT_TRUE(f.A_Rueck->isEnabled());
+    EXPECT_TRUE(A("A_Rueck")->isEnabled());
 
     QTest::keyClick(f.windowHandle(), Qt::Key_Left);
     Tippen("plomb2");
     EXPECT_EQ(f.Regeln().Farbanzahl(), 2);
-    EXPECT_EQ(f.PB->Marke(), (TZelle{z.Spalte - 1, z.Zeile}));
+    EXPECT_EQ(Brett()->Marke(), (TZelle{z.Spalte - 1, z.Zeile}));
 
     // After a command button took the focus, the arrows play on the board again.
-    f.B_BListe->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(f.B_BListe->hasFocus());
+    B("B_BListe")->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(B("B_BListe")->hasFocus());
     QTest::keyClick(f.windowHandle(), Qt::Key_Right);
-    EXPECT_TRUE(f.PB->hasFocus());
-    EXPECT_EQ(f.PB->Marke(), z);
+    EXPECT_TRUE(Brett()->hasFocus());
+    EXPECT_EQ(Brett()->Marke(), z);
 }
 
 TEST_F(MorvanekTest, TheStoneSetArrowsSayWhatTheyDoAndNameTheNewSet)
 {
     TFMorvanek& f = Normal_Starten();
     Aktiv_Zeigen();
-    EXPECT_EQ(f.BLeft->toolTip(), "vorheriger Steinsatz");
-    EXPECT_EQ(f.BRight->toolTip(), "nächster Steinsatz");
-    EXPECT_FALSE(f.L_Steinsatz->isVisible());
+    EXPECT_EQ(B("BLeft")->toolTip(), "vorheriger Steinsatz");
+    EXPECT_EQ(B("BRight")->toolTip(), "nächster Steinsatz");
+    EXPECT_FALSE(L("L_Steinsatz")->isVisible());
 
-    Knopf_Klicken(f.BRight, {5, 5});
-    EXPECT_TRUE(f.L_Steinsatz->isVisible());
-    EXPECT_EQ(f.L_Steinsatz->Caption(), "SET2_Edelsteine");
+    Knopf_Klicken(B("BRight"), {5, 5});
+    EXPECT_TRUE(L("L_Steinsatz")->isVisible());
+    EXPECT_EQ(L("L_Steinsatz")->Caption(), "SET2_Edelsteine");
     // The focus is back on the board: Space plays there and does not click the arrow again.
-    EXPECT_TRUE(f.PB->hasFocus());
+    EXPECT_TRUE(Brett()->hasFocus());
     QTest::keyClick(f.windowHandle(), Qt::Key_Space);
     EXPECT_EQ(f.SetNr(), 1);
-    Knopf_Klicken(f.BLeft, {5, 5});
-    EXPECT_EQ(f.L_Steinsatz->Caption(), "SET1_Kugeln");
+    Knopf_Klicken(B("BLeft"), {5, 5});
+    EXPECT_EQ(L("L_Steinsatz")->Caption(), "SET1_Kugeln");
     // It lies in the side panel between the sum and the colour counts.
-    EXPECT_EQ(f.L_Steinsatz->parentWidget(), f.PLinks);
-    EXPECT_GE(f.L_Steinsatz->geometry().top(), f.L_Neu->geometry().bottom());
-    EXPECT_LE(f.L_Steinsatz->geometry().bottom(), f.L_Blau->geometry().top());
+    EXPECT_EQ(L("L_Steinsatz")->parentWidget(), Kind<QWidget>(*Fenster, "PLinks"));
+    EXPECT_GE(L("L_Steinsatz")->geometry().top(), L("L_Neu")->geometry().bottom());
+    EXPECT_LE(L("L_Steinsatz")->geometry().bottom(), L("L_Blau")->geometry().top());
     // Shown briefly: gone two seconds later.
     QElapsedTimer uhr;
     uhr.start();
-    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.L_Steinsatz->isVisible(); }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !L("L_Steinsatz")->isVisible(); }, 4000));
     EXPECT_GE(uhr.elapsed(), 1500);
 }
 
@@ -444,17 +454,17 @@ TEST_F(MorvanekTest, OneColourBoardEndsAfterItsOnlyRemoval)
     TFMorvanek& f = Normal_Starten();
     Aktiv_Zeigen();
     Tippen("plomb1");
-    f.A_NSpiel->trigger();
+    A("A_NSpiel")->trigger();
     Klicken(Mitte(0, 0));
-    EXPECT_EQ(f.L_Auswahl->Caption(), "59685"); // 345 stones: 345 × 346 / 2
+    EXPECT_EQ(L("L_Auswahl")->Caption(), "59685"); // 345 stones: 345 × 346 / 2
     Klicken(Mitte(0, 0));
-    EXPECT_TRUE(f.Spielende());
-    EXPECT_FALSE(f.A_Rueck->isEnabled());
-    EXPECT_EQ(f.L_Gesamt->Caption(), "59685");
+    EXPECT_TRUE(f.Steuerung().Spielende());
+    EXPECT_FALSE(A("A_Rueck")->isEnabled());
+    EXPECT_EQ(L("L_Gesamt")->Caption(), "59685");
 
-    f.A_NSpiel->trigger();
-    EXPECT_FALSE(f.Spielende());
-    EXPECT_EQ(f.L_Gesamt->Caption(), "0");
+    A("A_NSpiel")->trigger();
+    EXPECT_FALSE(f.Steuerung().Spielende());
+    EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
 }
 
 TEST_F(MorvanekTest, ClicksMapToCellsByTheRoundedCellWidth)
@@ -468,8 +478,8 @@ TEST_F(MorvanekTest, ClicksMapToCellsByTheRoundedCellWidth)
     TFMorvanek& f = Normal_Starten();
     for (const auto& fall : faelle) {
         f.resize(fall.Breite + 154 + 2 * Randbreite, f.height());
-        ASSERT_EQ(f.PB->width(), fall.Breite);
-        f.A_NSpiel->trigger();
+        ASSERT_EQ(Brett()->width(), fall.Breite);
+        A("A_NSpiel")->trigger();
         const int spalte = fall.Spalte < 0 ? 22 : fall.Spalte;
         const std::optional<TZelle> z = Gruppenstein(spalte);
         ASSERT_TRUE(z) << fall.Breite;
@@ -486,9 +496,9 @@ TEST_F(MorvanekTest, PointerIsTheHandOverAGroupOnly)
     TFMorvanek& f = Normal_Starten();
     const TSpielregeln& r = f.Regeln();
     for (int zeile = 0; zeile < Zeilenanzahl; ++zeile) {
-        QTest::mouseMove(f.PB, Mitte(4, zeile));
+        QTest::mouseMove(Brett(), Mitte(4, zeile));
         const auto erwartet = r.Hat_Gleichen_Nachbarn(4, zeile) ? Qt::PointingHandCursor : Qt::ArrowCursor;
-        EXPECT_EQ(f.PB->cursor().shape(), erwartet) << zeile;
+        EXPECT_EQ(Brett()->cursor().shape(), erwartet) << zeile;
     }
 }
 
@@ -501,14 +511,14 @@ TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
     const std::uint8_t code = f.Regeln().Code(z.Spalte, z.Zeile);
     ASSERT_TRUE(Ist_Markiert(code));
 
-    Knopf_Klicken(f.BRight, {5, 5});
+    Knopf_Klicken(B("BRight"), {5, 5});
     EXPECT_EQ(f.SetNr(), 1);
     EXPECT_EQ(f.Regeln().Code(z.Spalte, z.Zeile), code);
     const QImage stein = Laden(Pfad("SET2_Edelsteine") + "/Steine" + QString::number(code));
     EXPECT_EQ(f.Ansicht().Spielfeldbild().copy(z.Spalte * 32, z.Zeile * 32, 32, 32), stein.copy(0, 0, 32, 32));
 
-    Knopf_Klicken(f.BLeft, {5, 5});
-    Knopf_Klicken(f.BLeft, {5, 5});
+    Knopf_Klicken(B("BLeft"), {5, 5});
+    Knopf_Klicken(B("BLeft"), {5, 5});
     EXPECT_EQ(f.SetNr(), 1); // two sets: left from 0 wraps round to the last
 }
 
@@ -517,13 +527,13 @@ TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
 TEST_F(MorvanekTest, StretchedBoardShowsTheLargerStonesOfTheShippedSet)
 {
     TFMorvanek& f = Normal_Starten();
-    ASSERT_EQ(f.PB->size(), QSize(736, 480));
-    EXPECT_EQ(f.PB->grab().toImage().convertToFormat(QImage::Format_RGB32), f.Ansicht().Spielfeldbild());
+    ASSERT_EQ(Brett()->size(), QSize(736, 480));
+    EXPECT_EQ(Brett()->grab().toImage().convertToFormat(QImage::Format_RGB32), f.Ansicht().Spielfeldbild());
 
     const QSize gross(1766, 953);
     f.resize(gross.width() + 154 + 2 * Randbreite, gross.height() + 127 + 2 * Randbreite);
-    ASSERT_EQ(f.PB->size(), gross);
-    const QImage bild = f.PB->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(Brett()->size(), gross);
+    const QImage bild = Brett()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const TZelle z : {TZelle{0, 0}, TZelle{11, 7}, TZelle{22, 14}}) {
         const int code = f.Regeln().Code(z.Spalte, z.Zeile);
         ASSERT_TRUE(Ist_Stein(std::uint8_t(code)));
@@ -538,7 +548,7 @@ TEST_F(MorvanekTest, StretchedBoardShowsTheLargerStonesOfTheShippedSet)
 TEST_F(MorvanekTest, UnreadableStoneKeepsTheColoursLoadedBeforeItInTheSidePanel)
 {
     TFMorvanek& f = Normal_Starten();
-    const QImage alt_lila = f.I_Lila->Picture();
+    const QImage alt_lila = I("I_Lila")->Picture();
     const QString set = Pfad("SET1_Kugeln");
     ASSERT_TRUE(QFile::remove(set + "/Steine1.bmp"));
     ASSERT_TRUE(QFile::copy(Pfad("SET2_Edelsteine") + "/Steine1.bmp", set + "/Steine1.bmp"));
@@ -548,29 +558,50 @@ TEST_F(MorvanekTest, UnreadableStoneKeepsTheColoursLoadedBeforeItInTheSidePanel)
     kaputt.close();
 
     EXPECT_THROW(f.Steine_Laden(), TFehler);
-    EXPECT_EQ(f.I_Blau->Picture(), Laden(Pfad("SET2_Edelsteine") + "/Steine1"));
-    EXPECT_EQ(f.I_Lila->Picture(), alt_lila);
+    EXPECT_EQ(I("I_Blau")->Picture(), Laden(Pfad("SET2_Edelsteine") + "/Steine1"));
+    EXPECT_EQ(I("I_Lila")->Picture(), alt_lila);
+}
+
+// The error of the stone set chosen by an arrow is shown where the click is handled, in the error
+// box, and does not travel up through the button's signal.
+TEST_F(MorvanekTest, AnUnreadableStoneOfTheNextSetIsShownInTheErrorBox)
+{
+    Normal_Starten();
+    const QString kaputt = Pfad("SET2_Edelsteine") + "/Steine3.bmp";
+    QFile datei(kaputt);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write("kein Bild");
+    datei.close();
+
+    QString meldung;
+    Bei_Modal<QMessageBox>([&meldung](QMessageBox& box) {
+        meldung = box.text();
+        box.accept();
+    });
+    Knopf_Klicken(B("BRight"), {5, 5});
+    EXPECT_EQ(meldung, "Bitmap ist ungültig\n" + kaputt);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys)
 {
     TFMorvanek& f = Starten();
     EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(f.B_Maximize->Down());
+    EXPECT_TRUE(B("B_Maximize")->Down());
     EXPECT_EQ(f.SetNr(), 0);
-    EXPECT_EQ(f.L_Blau->FontColor(), Orange);
-    EXPECT_EQ(f.L_Neu->TextStyle(), TTextStyle::taNone);
-    EXPECT_EQ(f.Titel->FontColor(), clBlack);
-    EXPECT_EQ(f.Titel->TextStyle(), TTextStyle::taShadow);
-    EXPECT_EQ(f.B_Spiel->FontColor(), clBlack);
-    EXPECT_EQ(f.B_Spiel->TextMarkiertColor(), RGB_Farbe(0, 255, 255));
-    EXPECT_EQ(f.BLeft->TextStyle(), TTextStyle::taShadow);
-    EXPECT_EQ(f.B_Rueck->Caption(), "&Rückgängig");
-    EXPECT_EQ(f.B_Rueck->toolTip(), "letzten Züge wiederherstellen (Strg + Z)");
+    EXPECT_EQ(L("L_Blau")->FontColor(), Orange);
+    EXPECT_EQ(L("L_Neu")->TextStyle(), TTextStyle::taNone);
+    EXPECT_EQ(L("Titel")->FontColor(), clBlack);
+    EXPECT_EQ(L("Titel")->TextStyle(), TTextStyle::taShadow);
+    EXPECT_EQ(B("B_Spiel")->FontColor(), clBlack);
+    EXPECT_EQ(B("B_Spiel")->TextMarkiertColor(), RGB_Farbe(0, 255, 255));
+    EXPECT_EQ(B("BLeft")->TextStyle(), TTextStyle::taShadow);
+    EXPECT_EQ(B("B_Rueck")->Caption(), "&Rückgängig");
+    EXPECT_EQ(B("B_Rueck")->toolTip(), "letzten Züge wiederherstellen (Strg + Z)");
     EXPECT_EQ(f.Ansicht().Spielfeldbild().size(), QSize(736, 480));
 
     f.move(12, 34);
-    Fenster.reset();
+    Fenster->Einstellungen_Speichern();
     QFile datei(Pfad("tavelin.ini"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(datei.readAll());
@@ -588,17 +619,17 @@ TEST_F(MorvanekTest, StoredPositionAndNormalSizeAndColours)
     EXPECT_FALSE(f.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(f.pos(), QPoint(100, 50));
     EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
-    EXPECT_EQ(f.PB->size(), QSize(736, 480));
+    EXPECT_EQ(Brett()->size(), QSize(736, 480));
     EXPECT_EQ(f.SetNr(), 1);
-    EXPECT_EQ(f.L_Rot->FontColor(), clBlue);
-    EXPECT_EQ(f.Label3D1->TextStyle(), TTextStyle::taShadow);
-    EXPECT_EQ(f.Titel->FontColor(), clBlack); // the title is never recoloured
-    EXPECT_FALSE(f.BRight->TextShow());
-    EXPECT_EQ(f.B_Ende->TextStyle(), TTextStyle::taNone);
+    EXPECT_EQ(L("L_Rot")->FontColor(), clBlue);
+    EXPECT_EQ(L("Label3D1")->TextStyle(), TTextStyle::taShadow);
+    EXPECT_EQ(L("Titel")->FontColor(), clBlack); // the title is never recoloured
+    EXPECT_FALSE(B("BRight")->TextShow());
+    EXPECT_EQ(B("B_Ende")->TextStyle(), TTextStyle::taNone);
     // Side-panel controls keep their distance from the bottom: designed for 452, shown at 480.
-    EXPECT_EQ(f.L_Gesamt->geometry(), QRect(45, 222 + 28, 100, 41));
-    EXPECT_EQ(f.B_Hinweis->geometry(), QRect(0, 150, 154, 30));
-    EXPECT_EQ(f.Titel->x() + Randbreite, Titel_Links(f.width()));
+    EXPECT_EQ(L("L_Gesamt")->geometry(), QRect(45, 222 + 28, 100, 41));
+    EXPECT_EQ(B("B_Hinweis")->geometry(), QRect(0, 150, 154, 30));
+    EXPECT_EQ(L("Titel")->x() + Randbreite, Titel_Links(f.width()));
 }
 
 // A position off every screen, stored by hand or by a screen since removed, is pulled back so that
@@ -608,7 +639,7 @@ TEST_F(MorvanekTest, AStoredPositionOffEveryScreenIsPulledBack)
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
     for (const char* lage : {"Left=5000\nTop=0", "Left=2147483647\nTop=2147483647", "Left=-2147483648\nTop=-2147483648",
                              "Left=-2000\nTop=-30"}) {
-        Fenster.reset(); // it writes its own position when it goes
+        Fenster.reset();
         Einstellungen_Schreiben(QByteArray("[Size]\nFull=0\n") + lage + '\n');
         const TFMorvanek& f = Starten();
         const QRect leiste(f.pos(), QSize(f.width(), Randbreite + 25));
@@ -622,13 +653,13 @@ TEST_F(MorvanekTest, SizeCommandAndSwitch)
     TFMorvanek& f = Normal_Starten();
     Aktiv_Zeigen();
     f.resize(1200, 800);
-    f.A_FOriginal->trigger();
+    A("A_FOriginal")->trigger();
     EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
 
-    Knopf_Klicken(f.B_Maximize, {6, 6});
-    EXPECT_TRUE(f.B_Maximize->Down());
+    Knopf_Klicken(B("B_Maximize"), {6, 6});
+    EXPECT_TRUE(B("B_Maximize")->Down());
     EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
-    Knopf_Klicken(f.B_Maximize, {6, 6});
+    Knopf_Klicken(B("B_Maximize"), {6, 6});
     EXPECT_FALSE(f.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
 }
@@ -636,7 +667,7 @@ TEST_F(MorvanekTest, SizeCommandAndSwitch)
 TEST_F(MorvanekTest, TitleStripDragsTheWindowUnlessMaximised)
 {
     TFMorvanek& f = Normal_Starten();
-    QWidget* leiste = f.Size;
+    QWidget* leiste = Kind<TZugleiste>(*Fenster, "Size");
     auto ziehen = [&](QPoint um) {
         const QPoint start(300, 10);
         const QPoint global = leiste->mapToGlobal(start);
@@ -652,8 +683,8 @@ TEST_F(MorvanekTest, TitleStripDragsTheWindowUnlessMaximised)
     ziehen({30, 20});
     EXPECT_EQ(f.pos(), vorher + QPoint(30, 20));
 
-    f.B_Maximize->SetDown(true);
-    f.A_FOriginal->trigger();
+    B("B_Maximize")->SetDown(true);
+    A("A_FOriginal")->trigger();
     const QPoint maximiert = f.pos();
     ziehen({30, 20});
     EXPECT_EQ(f.pos(), maximiert);
@@ -675,9 +706,9 @@ TEST_F(MorvanekTest, SkinLoadingReportsItsProgress)
     for (int p = 9; p <= 36; ++p)
         erwartet.push_back(p);
     EXPECT_EQ(positionen, erwartet);
-    EXPECT_FALSE(Fenster->I_Kopf->Picture().isNull());
-    EXPECT_FALSE(Fenster->B_Info->ButtGedrueckt().isNull());
-    EXPECT_FALSE(Fenster->B_Close->ButtMaske().isNull());
+    EXPECT_FALSE(I("I_Kopf")->Picture().isNull());
+    EXPECT_FALSE(B("B_Info")->ButtGedrueckt().isNull());
+    EXPECT_FALSE(B("B_Close")->ButtMaske().isNull());
 }
 
 TEST_F(MorvanekTest, EmptyLayoutFolderGivesAPlainWindow)
@@ -685,10 +716,10 @@ TEST_F(MorvanekTest, EmptyLayoutFolderGivesAPlainWindow)
     QDir(Pfad("Layout")).removeRecursively();
     QDir().mkpath(Pfad("Layout"));
     TFMorvanek& f = Normal_Starten();
-    EXPECT_TRUE(f.I_Kopf->Picture().isNull());
-    EXPECT_TRUE(f.I_Links->Picture().isNull());
-    EXPECT_TRUE(f.B_Spiel->ButtNormal().isNull());
-    EXPECT_TRUE(f.B_Minimize->ButtMaske().isNull());
+    EXPECT_TRUE(I("I_Kopf")->Picture().isNull());
+    EXPECT_TRUE(I("I_Links")->Picture().isNull());
+    EXPECT_TRUE(B("B_Spiel")->ButtNormal().isNull());
+    EXPECT_TRUE(B("B_Minimize")->ButtMaske().isNull());
     const QImage bild = f.grab().toImage();
     EXPECT_EQ(bild.size(), QSize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite));
 }
@@ -718,8 +749,8 @@ TEST_F(MorvanekTest, CtrlTHighlightsTheHintedGroupAndAClickRemovesIt)
     ASSERT_TRUE(QTest::qWaitFor([this] { return Markierte() > 0; }, 5000));
     const int gruppe = Markierte();
     ASSERT_GE(gruppe, 2);
-    EXPECT_EQ(f.L_Auswahl->Caption(), QString::number(gruppe * (gruppe + 1) / 2));
-    EXPECT_EQ(f.L_Gesamt->Caption(), "0");
+    EXPECT_EQ(L("L_Auswahl")->Caption(), QString::number(gruppe * (gruppe + 1) / 2));
+    EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
 
     // A click on the hinted group removes it, as after the player's own click.
     std::optional<TZelle> markiert;
@@ -736,8 +767,8 @@ TEST_F(MorvanekTest, AHintForABoardThatChangedMeanwhileIsDropped)
 {
     TFMorvanek& f = Normal_Starten();
     Aktiv_Zeigen();
-    ASSERT_TRUE(f.A_Tipp->isEnabled());
-    f.A_Tipp->trigger();
+    ASSERT_TRUE(A("A_Tipp")->isEnabled());
+    A("A_Tipp")->trigger();
     // The search takes its time; the player removes a group before it answers.
     const TZelle z = *Gruppenstein(5);
     Klicken(Mitte(z.Spalte, z.Zeile));

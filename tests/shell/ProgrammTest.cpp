@@ -6,6 +6,7 @@
 #include "Dialogplatz.h"
 #include "Fehler.h"
 #include "HiScore_U.h"
+#include "Kind.h"
 #include "Modal.h"
 #include "Morvanek_U.h"
 #include "Name_U.h"
@@ -18,7 +19,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QDir>
 #include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QSettings>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -99,10 +103,10 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
         QTest::keyClick(fname.E_Name, Qt::Key_Return);
     });
     const QPoint mitte(16, 16);
-    QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
-    QTest::mouseClick(haupt.PB, Qt::LeftButton, {}, mitte);
+    QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
+    QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
 
-    EXPECT_TRUE(haupt.Spielende());
+    EXPECT_TRUE(haupt.Steuerung().Spielende());
     EXPECT_TRUE(tabelle_gezeigt);
     EXPECT_EQ(tabelle_zeile, "Anna/59685");
     QFile datei(Ordner.filePath("morvanek.dat"));
@@ -112,6 +116,55 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
     EXPECT_EQ(inhalt.left(8), "MORVANEK");
     EXPECT_EQ(inhalt.mid(8, 5), QByteArray("Anna\0", 5));
     EXPECT_EQ(std::uint8_t(inhalt[29]) | (std::uint8_t(inhalt[30]) << 8), 59685);
+}
+
+// The error of the high-score file is shown where the game's end is handled, in the error box,
+// and goes no further up through the click that ended the game: the program goes on.
+TEST_F(ProgrammTest, AnUnwritableHighScoreFileIsShownInTheErrorBoxAtTheEndOfTheGame)
+{
+    TFMorvanek& haupt = *Programm.FMorvanek;
+    ASSERT_TRUE(QDir().mkdir(Ordner.filePath("morvanek.dat")));
+    Tippen("plomb1");
+    QTest::keyClick(haupt.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+
+    QString meldung;
+    Bei_Modal<TFName>([&meldung](TFName& fname) {
+        Bei_Modal<QMessageBox>([&meldung](QMessageBox& box) {
+            meldung = box.text();
+            box.accept();
+        });
+        QTest::keyClicks(fname.E_Name, "Anna");
+        QTest::keyClick(fname.E_Name, Qt::Key_Return);
+    });
+    const QPoint mitte(16, 16);
+    QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
+    QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
+
+    EXPECT_EQ(meldung, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Ordner.filePath("morvanek.dat")));
+    EXPECT_TRUE(haupt.Steuerung().Spielende());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The settings are written when the program ends, not when its windows go; an unwritable file is
+// shown in the error box then.
+TEST_F(ProgrammTest, TheEndWritesTheSettingsAndShowsAnUnwritableFileInTheErrorBox)
+{
+    Programm.FMorvanek->move(70, 60);
+    Programm.Beenden();
+    QSettings ini(Ordner.filePath("tavelin.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Size/Left").toInt(), 70);
+    EXPECT_EQ(ini.value("Size/Top").toInt(), 60);
+    EXPECT_EQ(ini.value("Size/Full").toInt(), 0);
+
+    ASSERT_TRUE(QFile::remove(Ordner.filePath("tavelin.ini")));
+    ASSERT_TRUE(QDir().mkdir(Ordner.filePath("tavelin.ini")));
+    QString meldung;
+    Bei_Modal<QMessageBox>([&meldung](QMessageBox& box) {
+        meldung = box.text();
+        box.accept();
+    });
+    Programm.Beenden();
+    EXPECT_EQ(meldung, QStringLiteral("nach %1 kann nicht geschrieben werden").arg(Ordner.filePath("tavelin.ini")));
 }
 
 TEST_F(ProgrammTest, F1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
@@ -138,7 +191,7 @@ TEST_F(ProgrammTest, F1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
 TEST_F(ProgrammTest, TheBoardHoldsTheFocusAtStartAndAfterADialogOpenedByItsButton)
 {
     TFMorvanek& haupt = *Programm.FMorvanek;
-    EXPECT_EQ(QApplication::focusWidget(), haupt.PB);
+    EXPECT_EQ(QApplication::focusWidget(), Kind<TSpielbrett>(haupt, "PB"));
     Tasten_Pruefen("at start");
     // The buttons' mnemonics click them, which gives them the focus.
     for (const Qt::Key mnemonic : {Qt::Key_B, Qt::Key_P, Qt::Key_I}) {
@@ -151,7 +204,7 @@ TEST_F(ProgrammTest, TheBoardHoldsTheFocusAtStartAndAfterADialogOpenedByItsButto
         ASSERT_TRUE(offen) << mnemonic;
         haupt.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
-        EXPECT_EQ(QApplication::focusWidget(), haupt.PB) << mnemonic;
+        EXPECT_EQ(QApplication::focusWidget(), Kind<TSpielbrett>(haupt, "PB")) << mnemonic;
         Tasten_Pruefen("after a dialog");
     }
 }

@@ -1,0 +1,131 @@
+#include "Spielsteuerung.h"
+
+TSpielsteuerung::TSpielsteuerung(QObject* eltern) : QObject(eltern)
+{
+    Spielregeln.Beobachter_Setzen(this);
+    connect(&Tippgeber, &TTippgeber::Gefunden, this, &TSpielsteuerung::Tipp_Zeigen);
+}
+
+void TSpielsteuerung::Stein_Zeichnen(int spalte, int zeile, std::uint8_t code)
+{
+    emit Stein_Gezeichnet(spalte, zeile, code);
+}
+
+void TSpielsteuerung::Anzeige_Aktualisieren()
+{
+    emit Anzeige_Geaendert();
+}
+
+void TSpielsteuerung::Anzeige_Nullen()
+{
+    emit Anzeige_Genullt();
+}
+
+void TSpielsteuerung::Rueck_Freigeben(bool freigegeben)
+{
+    emit Rueck_Freigegeben(freigegeben);
+}
+
+void TSpielsteuerung::Wieder_Freigeben(bool freigegeben)
+{
+    emit Wieder_Freigegeben(freigegeben);
+}
+
+void TSpielsteuerung::Neues_Spielfeld()
+{
+    Spielregeln.Spiel_Zuruecksetzen();
+    Spielregeln.Spielfeld_Fuellen();
+    Neues_Spiel_Zeigen();
+}
+
+void TSpielsteuerung::Spielfeld_Wiederholen()
+{
+    const TAusgabe ausgabe = Spielregeln.Ausgabe();
+    Spielregeln.Spiel_Zuruecksetzen();
+    Spielregeln.Spielfeld_Fuellen(ausgabe);
+    Neues_Spiel_Zeigen();
+}
+
+void TSpielsteuerung::Neues_Spiel_Zeigen()
+{
+    Stand_Zeigen();
+    Ende = false;
+}
+
+void TSpielsteuerung::Zelle_Klicken(int spalte, int zeile)
+{
+    if (Ende)
+        return;
+    const std::uint8_t code = Spielregeln.Code(spalte, zeile);
+    if (code == Leer)
+        return;
+    if (!Ist_Markiert(code)) {
+        Gruppe_Zeigen(spalte, zeile);
+        return;
+    }
+    Spielregeln.Gruppe_Entfernen(spalte, zeile);
+    emit Brett_Geaendert();
+    if (!Spielregeln.Zug_Moeglich())
+        Spiel_Auswerten();
+}
+
+void TSpielsteuerung::Gruppe_Zeigen(int spalte, int zeile)
+{
+    Spielregeln.Auswahl_Aufheben();
+    Spielregeln.Auswahl_Treffen(spalte, zeile);
+    emit Brett_Geaendert();
+}
+
+void TSpielsteuerung::Auswahl_Abbrechen()
+{
+    Spielregeln.Auswahl_Aufheben();
+    emit Brett_Geaendert();
+}
+
+void TSpielsteuerung::Spiel_Auswerten()
+{
+    Ende = true;
+    emit Rueck_Freigegeben(false);
+    emit Wieder_Freigegeben(false);
+    emit Spiel_Beendet(Spielregeln.Spielstand().Gesamt);
+}
+
+void TSpielsteuerung::Zug_Zuruecknehmen()
+{
+    // At the end of a game the result is decided: nothing is taken back.
+    if (!Ende && Spielregeln.Zug_Zuruecknehmen())
+        Stand_Zeigen();
+}
+
+void TSpielsteuerung::Zug_Wiederherstellen()
+{
+    if (!Ende && Spielregeln.Zug_Wiederherstellen())
+        Stand_Zeigen();
+}
+
+void TSpielsteuerung::Stand_Zeigen()
+{
+    emit Brett_Geaendert();
+    emit Anzeige_Geaendert();
+}
+
+void TSpielsteuerung::Zeichen_Getippt(char32_t zeichen)
+{
+    if (const auto farben = Tastenpuffer.Zeichen(zeichen))
+        Spielregeln.Farbanzahl_Setzen(*farben);
+}
+
+void TSpielsteuerung::Tipp_Anfordern()
+{
+    if (!Ende)
+        Tippgeber.Anfordern(Spielregeln.Spielstand());
+}
+
+void TSpielsteuerung::Tipp_Zeigen(int spalte, int zeile)
+{
+    // The player may have moved while the search ran: its answer then belongs to another board.
+    if (Ende || !Tippgeber.Passt(Spielregeln.Spielstand()))
+        return;
+    if (!Ist_Markiert(Spielregeln.Code(spalte, zeile)))
+        Gruppe_Zeigen(spalte, zeile);
+}

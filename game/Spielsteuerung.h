@@ -1,0 +1,78 @@
+#pragma once
+// The game between the rules engine and the window: what the player's clicks, keys and commands
+// do to the game, the end of a game, the hidden colour code and the hint. It holds no widget; it
+// tells what happened by signals, and the window paints it.
+
+#include "Spielbeobachter.h"
+#include "Spielregeln.h"
+#include "Tastenpuffer.h"
+#include "Tippgeber.h"
+
+#include <QObject>
+
+class TSpielsteuerung : public QObject, private TSpielbeobachter {
+    Q_OBJECT
+
+public:
+    explicit TSpielsteuerung(QObject* Eltern = nullptr);
+
+    const TSpielregeln& Regeln() const { return Spielregeln; }
+    // True from the end of a game until the next new board: clicks on the board then do nothing.
+    bool Spielende() const { return Ende; }
+    // The program seeds the game's generator once from the clock; a fixed seed makes the next
+    // boards known in advance.
+    void Zufall_Setzen(std::uint32_t Startwert) { Spielregeln.Zufall_Setzen(Startwert); }
+
+    // A new board from the generator with the colours the hidden code set last.
+    void Neues_Spielfeld();
+    // The board of the current game dealt again from its seed and colours, as a new game.
+    void Spielfeld_Wiederholen();
+    // A left click on a cell, by the mouse or by Space or Enter on the keyboard cursor: a plain
+    // stone highlights its group, a highlighted one removes it, and the last possible removal
+    // ends the game.
+    void Zelle_Klicken(int Spalte, int Zeile);
+    // Escape: the highlighted group becomes plain stones again.
+    void Auswahl_Abbrechen();
+    void Zug_Zuruecknehmen();
+    void Zug_Wiederherstellen();
+    // Every character typed in the window passes the hidden code.
+    void Zeichen_Getippt(char32_t Zeichen);
+    // Asks for the best next group; it is highlighted when the answer still fits the board.
+    void Tipp_Anfordern();
+
+signals:
+    // A cell was written: redraw it off-screen.
+    void Stein_Gezeichnet(int Spalte, int Zeile, quint8 Code);
+    // The cells drawn since the last time form one change of the board: show them now.
+    void Brett_Geaendert();
+    // Counts and points changed.
+    void Anzeige_Geaendert();
+    // A new game: selection, total and sum show "0".
+    void Anzeige_Genullt();
+    void Rueck_Freigegeben(bool Freigegeben);
+    void Wieder_Freigegeben(bool Freigegeben);
+    // A game has just ended with these points; the name entry and the table follow.
+    void Spiel_Beendet(quint16 Gesamt);
+
+private:
+    void Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code) override;
+    void Anzeige_Aktualisieren() override;
+    void Anzeige_Nullen() override;
+    void Rueck_Freigeben(bool Freigegeben) override;
+    void Wieder_Freigeben(bool Freigegeben) override;
+
+    // Shows a board just dealt and opens the game on it.
+    void Neues_Spiel_Zeigen();
+    // The board and the counts after taking back or redoing.
+    void Stand_Zeigen();
+    // Highlights the group of the cell as a left click on a plain stone does.
+    void Gruppe_Zeigen(int Spalte, int Zeile);
+    void Tipp_Zeigen(int Spalte, int Zeile);
+    // The end of a game: nothing can be taken back or redone, and Spiel_Beendet follows.
+    void Spiel_Auswerten();
+
+    TSpielregeln Spielregeln;
+    TTastenpuffer Tastenpuffer;
+    TTippgeber Tippgeber;
+    bool Ende = false;
+};

@@ -1,0 +1,277 @@
+// The game controller without a window: what a click does to a cell by what the cell holds, the
+// end of a game, taking back and redoing, the hidden code, the same board again and the hint, each
+// seen through the signals a window would paint from.
+
+#include "Spielsteuerung.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr std::uint32_t Startwert = 20261216;
+// 345 stones of one colour: one group of 345 × 346 / 2 points.
+constexpr quint16 Ein_Farben_Punkte = 59685;
+
+struct TZiel {
+    int Spalte;
+    int Zeile;
+};
+
+int Markierte(const TSpielregeln& r)
+{
+    int n = 0;
+    for (const auto& spalte : r.Spielstand().Feld)
+        for (std::uint8_t code : spalte)
+            n += Ist_Markiert(code);
+    return n;
+}
+
+std::optional<TZiel> Erste_Zelle(const std::function<bool(int, int)>& passt)
+{
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z)
+            if (passt(s, z))
+                return TZiel{s, z};
+    return std::nullopt;
+}
+
+std::optional<TZiel> Gruppenstein(const TSpielregeln& r)
+{
+    return Erste_Zelle([&r](int s, int z) { return Ist_Stein(r.Code(s, z)) && r.Hat_Gleichen_Nachbarn(s, z); });
+}
+
+std::optional<TZiel> Einzelstein(const TSpielregeln& r)
+{
+    return Erste_Zelle([&r](int s, int z) { return Ist_Stein(r.Code(s, z)) && !r.Hat_Gleichen_Nachbarn(s, z); });
+}
+
+class SpielsteuerungTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Steuerung.Zufall_Setzen(Startwert);
+        Steuerung.Neues_Spielfeld();
+    }
+
+    void Tippen(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            Steuerung.Zeichen_Getippt(char32_t(*c));
+    }
+
+    // A group highlighted and removed; the first cell of a group on the board.
+    void Gruppe_Entfernen()
+    {
+        const TZiel z = *Gruppenstein(Regeln());
+        Steuerung.Zelle_Klicken(z.Spalte, z.Zeile);
+        Steuerung.Zelle_Klicken(z.Spalte, z.Zeile);
+    }
+
+    // A board of one colour cleared with two clicks.
+    void Ein_Farben_Spiel_Beenden()
+    {
+        Steuerung.Zelle_Klicken(0, 0);
+        Steuerung.Zelle_Klicken(0, 0);
+    }
+
+    const TSpielregeln& Regeln() const { return Steuerung.Regeln(); }
+
+    TSpielsteuerung Steuerung;
+};
+
+// What a left click does by what the cell holds: only a highlighted stone removes, a lone stone
+// highlights nothing, an empty cell is not even shown again.
+TEST_F(SpielsteuerungTest, AClickActsByWhatTheCellHolds)
+{
+    const struct {
+        const char* Zelle;
+        std::function<std::optional<TZiel>(TSpielsteuerung&)> Vorbereiten;
+        int Markiert;
+        bool Entfernt;
+        int Ausgaben;
+    } faelle[] = {
+        {"plain stone of a group", [](TSpielsteuerung& s) { return Gruppenstein(s.Regeln()); }, 1, false, 1},
+        {"highlighted stone",
+         [](TSpielsteuerung& s) {
+             const auto z = Gruppenstein(s.Regeln());
+             s.Zelle_Klicken(z->Spalte, z->Zeile);
+             return z;
+         },
+         0, true, 1},
+        {"lone stone", [](TSpielsteuerung& s) { return Einzelstein(s.Regeln()); }, 0, false, 1},
+        {"empty cell",
+         [](TSpielsteuerung& s) {
+             const auto z = Gruppenstein(s.Regeln());
+             s.Zelle_Klicken(z->Spalte, z->Zeile);
+             s.Zelle_Klicken(z->Spalte, z->Zeile);
+             return std::optional<TZiel>(TZiel{z->Spalte, 0});
+         },
+         0, false, 0},
+    };
+    for (const auto& fall : faelle) {
+        SetUp();
+        const std::optional<TZiel> ziel = fall.Vorbereiten(Steuerung);
+        ASSERT_TRUE(ziel) << fall.Zelle;
+        const TSpielstand vorher = Regeln().Spielstand();
+        QSignalSpy ausgaben(&Steuerung, &TSpielsteuerung::Brett_Geaendert);
+        QSignalSpy rueck(&Steuerung, &TSpielsteuerung::Rueck_Freigegeben);
+
+        Steuerung.Zelle_Klicken(ziel->Spalte, ziel->Zeile);
+        EXPECT_EQ(Markierte(Regeln()) > 0, fall.Markiert > 0) << fall.Zelle;
+        EXPECT_EQ(Regeln().Spielstand().Gesamt > vorher.Gesamt, fall.Entfernt) << fall.Zelle;
+        EXPECT_EQ(rueck.count() == 1 && rueck[0][0].toBool(), fall.Entfernt) << fall.Zelle;
+        EXPECT_EQ(ausgaben.count(), fall.Ausgaben) << fall.Zelle;
+        if (fall.Ausgaben == 0) {
+            EXPECT_EQ(Regeln().Spielstand(), vorher) << fall.Zelle;
+        }
+    }
+}
+
+TEST_F(SpielsteuerungTest, EveryCellOfANewBoardIsReportedAndTheSumsStartAtZero)
+{
+    QSignalSpy steine(&Steuerung, &TSpielsteuerung::Stein_Gezeichnet);
+    QSignalSpy genullt(&Steuerung, &TSpielsteuerung::Anzeige_Genullt);
+    QSignalSpy anzeige(&Steuerung, &TSpielsteuerung::Anzeige_Geaendert);
+    QSignalSpy ausgaben(&Steuerung, &TSpielsteuerung::Brett_Geaendert);
+    Steuerung.Neues_Spielfeld();
+    ASSERT_EQ(steine.count(), Spaltenanzahl * Zeilenanzahl);
+    for (const QList<QVariant>& stein : steine)
+        EXPECT_EQ(stein[2].value<quint8>(), Regeln().Code(stein[0].toInt(), stein[1].toInt()));
+    EXPECT_EQ(genullt.count(), 1);
+    EXPECT_EQ(anzeige.count(), 1);
+    EXPECT_EQ(ausgaben.count(), 1);
+}
+
+TEST_F(SpielsteuerungTest, TheLastRemovalEndsTheGameOnceAndLocksTheBoardUntilANewOne)
+{
+    Tippen("plomb2");
+    Steuerung.Neues_Spielfeld();
+    QSignalSpy beendet(&Steuerung, &TSpielsteuerung::Spiel_Beendet);
+    QSignalSpy rueck(&Steuerung, &TSpielsteuerung::Rueck_Freigegeben);
+    QSignalSpy wieder(&Steuerung, &TSpielsteuerung::Wieder_Freigegeben);
+    for (int zuege = 0; !Steuerung.Spielende(); ++zuege) {
+        ASSERT_EQ(beendet.count(), 0);
+        ASSERT_LT(zuege, Spaltenanzahl * Zeilenanzahl);
+        Gruppe_Entfernen();
+    }
+    EXPECT_FALSE(Regeln().Zug_Moeglich());
+    ASSERT_EQ(beendet.count(), 1);
+    EXPECT_EQ(beendet[0][0].value<quint16>(), Regeln().Spielstand().Gesamt);
+    EXPECT_FALSE(rueck.last()[0].toBool());
+    EXPECT_FALSE(wieder.last()[0].toBool());
+
+    // A stone left over is not even shown again when clicked, and nothing is taken back.
+    const TSpielstand am_ende = Regeln().Spielstand();
+    const std::optional<TZiel> rest = Einzelstein(Regeln());
+    ASSERT_TRUE(rest);
+    QSignalSpy ausgaben(&Steuerung, &TSpielsteuerung::Brett_Geaendert);
+    Steuerung.Zelle_Klicken(rest->Spalte, rest->Zeile);
+    Steuerung.Zug_Zuruecknehmen();
+    EXPECT_EQ(ausgaben.count(), 0);
+    EXPECT_EQ(Regeln().Spielstand(), am_ende);
+    EXPECT_EQ(beendet.count(), 1);
+
+    Steuerung.Neues_Spielfeld();
+    EXPECT_FALSE(Steuerung.Spielende());
+    Gruppe_Entfernen();
+    EXPECT_GT(Regeln().Spielstand().Gesamt, 0);
+}
+
+TEST_F(SpielsteuerungTest, TheSameBoardAgainIsAFreshGameThatEndsAndScoresAgain)
+{
+    Tippen("plomb1");
+    Steuerung.Neues_Spielfeld();
+    const TSpielstand gegeben = Regeln().Spielstand();
+    // The code for the next board does not change the board dealt again.
+    Tippen("plomb4");
+    QSignalSpy beendet(&Steuerung, &TSpielsteuerung::Spiel_Beendet);
+    for (int runde = 0; runde < 2; ++runde) {
+        Ein_Farben_Spiel_Beenden();
+        EXPECT_TRUE(Steuerung.Spielende());
+        Steuerung.Spielfeld_Wiederholen();
+        EXPECT_FALSE(Steuerung.Spielende());
+        EXPECT_EQ(Regeln().Spielstand(), gegeben);
+        EXPECT_EQ(Regeln().Stufen().Anzahl(), 0);
+    }
+    ASSERT_EQ(beendet.count(), 2);
+    EXPECT_EQ(beendet[1][0].value<quint16>(), Ein_Farben_Punkte);
+    EXPECT_EQ(Regeln().Farbanzahl(), 4);
+}
+
+TEST_F(SpielsteuerungTest, TakingBackAndRedoingShowTheBoardAndTheCountsAndSayWhatIsLeft)
+{
+    const TSpielstand gegeben = Regeln().Spielstand();
+    QSignalSpy rueck(&Steuerung, &TSpielsteuerung::Rueck_Freigegeben);
+    QSignalSpy wieder(&Steuerung, &TSpielsteuerung::Wieder_Freigegeben);
+    Gruppe_Entfernen();
+    const TSpielstand entfernt = Regeln().Spielstand();
+    ASSERT_EQ(rueck.count(), 1);
+    EXPECT_TRUE(rueck[0][0].toBool());
+
+    QSignalSpy ausgaben(&Steuerung, &TSpielsteuerung::Brett_Geaendert);
+    QSignalSpy anzeige(&Steuerung, &TSpielsteuerung::Anzeige_Geaendert);
+    Steuerung.Zug_Zuruecknehmen();
+    EXPECT_EQ(Regeln().Spielstand(), gegeben);
+    EXPECT_FALSE(rueck.last()[0].toBool());
+    EXPECT_TRUE(wieder.last()[0].toBool());
+    Steuerung.Zug_Wiederherstellen();
+    EXPECT_EQ(Regeln().Spielstand(), entfernt);
+    EXPECT_TRUE(rueck.last()[0].toBool());
+    EXPECT_FALSE(wieder.last()[0].toBool());
+    EXPECT_EQ(ausgaben.count(), 2);
+    EXPECT_GE(anzeige.count(), 2);
+
+    // With nothing left to redo, the command changes and shows nothing.
+    ausgaben.clear();
+    Steuerung.Zug_Wiederherstellen();
+    EXPECT_EQ(ausgaben.count(), 0);
+    EXPECT_EQ(Regeln().Spielstand(), entfernt);
+}
+
+TEST_F(SpielsteuerungTest, EscapeDropsTheHighlightAndShowsIt)
+{
+    const TZiel z = *Gruppenstein(Regeln());
+    Steuerung.Zelle_Klicken(z.Spalte, z.Zeile);
+    ASSERT_GT(Markierte(Regeln()), 0);
+    QSignalSpy ausgaben(&Steuerung, &TSpielsteuerung::Brett_Geaendert);
+    Steuerung.Auswahl_Abbrechen();
+    EXPECT_EQ(Markierte(Regeln()), 0);
+    EXPECT_EQ(Regeln().Auswahl(), 0);
+    EXPECT_EQ(ausgaben.count(), 1);
+}
+
+TEST_F(SpielsteuerungTest, TheHiddenCodeActsOnTheNextBoardOnly)
+{
+    Tippen("xxplomb2");
+    EXPECT_EQ(Regeln().Farbanzahl(), 2);
+    EXPECT_GT(Regeln().Spielstand().Anzahl[4], 0); // the board in play keeps its five colours
+    Steuerung.Neues_Spielfeld();
+    for (int farbe = 2; farbe < Farbenanzahl; ++farbe)
+        EXPECT_EQ(Regeln().Spielstand().Anzahl[farbe], 0) << farbe;
+    Tippen("plomb7");
+    EXPECT_EQ(Regeln().Farbanzahl(), 2);
+}
+
+TEST_F(SpielsteuerungTest, AHintHighlightsAGroupUnlessTheBoardChangedMeanwhile)
+{
+    QSignalSpy ausgaben(&Steuerung, &TSpielsteuerung::Brett_Geaendert);
+    Steuerung.Tipp_Anfordern();
+    ASSERT_TRUE(ausgaben.wait(5000));
+    EXPECT_GE(Markierte(Regeln()), 2);
+    EXPECT_GT(Regeln().Auswahl(), 0);
+
+    Steuerung.Auswahl_Abbrechen();
+    Steuerung.Tipp_Anfordern();
+    Gruppe_Entfernen();
+    const TSpielstand danach = Regeln().Spielstand();
+    ausgaben.clear();
+    EXPECT_FALSE(ausgaben.wait(1000));
+    EXPECT_EQ(Regeln().Spielstand(), danach);
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// The skin loader on the generated skin and stones: the progress positions of the whole start in
+// their order, each skin image where its file is, a missing file left empty, a broken one raising.
+#include "Layout_Laden.h"
+
+#include "Fehler.h"
+#include "Programmordner.h"
+#include "Steinsaetze.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class Layout_LadenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Ordner.isValid());
+        Laufzeitordner_Kopieren(Ordner.path(), {"Layout", "SET1_Kugeln"});
+    }
+
+    QString Layoutdatei(const char* basis) const { return Ordner.filePath("Layout/") + basis + ".bmp"; }
+
+    QTemporaryDir Ordner;
+    TBildbudget Budget;
+};
+
+// The skin reports 1 to 36 (6 to 8 again for each title button), the stones go on from 37 to the
+// last position of the splash screen's bar.
+TEST_F(Layout_LadenTest, TheStartReportsOnePositionAfterAnotherUpToTheLast)
+{
+    std::vector<int> positionen;
+    const TFortschritt merken = [&positionen](int p) { positionen.push_back(p); };
+    const TLayoutbilder bilder = Layout_Laden(Ordner.path(), Budget, merken);
+    std::vector<int> erwartet = {1, 2, 3, 4, 5, 6, 6, 7, 8, 6, 7, 8, 6, 7, 8};
+    for (int p = 9; p <= 36; ++p)
+        erwartet.push_back(p);
+    EXPECT_EQ(positionen, erwartet);
+
+    TSteinbilder steine;
+    int set = 0;
+    Steine_Laden(steine, Sets_Finden(Ordner.path()), set, Budget, merken);
+    ASSERT_EQ(positionen.size(), erwartet.size() + 10);
+    EXPECT_EQ(positionen[erwartet.size()], 37);
+    EXPECT_EQ(positionen.back(), Fortschritt_Letzte);
+
+    for (const TLayoutschritt& schritt : Layoutschritte)
+        EXPECT_FALSE((bilder.*schritt.Bild).isNull()) << schritt.Basis;
+}
+
+TEST_F(Layout_LadenTest, AMissingFileLeavesItsImageEmptyAndABrokenOneRaises)
+{
+    ASSERT_TRUE(QFile::remove(Layoutdatei("Links")));
+    const TLayoutbilder ohne_links = Layout_Laden(Ordner.path(), Budget);
+    EXPECT_TRUE(ohne_links.Links.isNull());
+    EXPECT_FALSE(ohne_links.Fuss.isNull());
+
+    QFile maske(Layoutdatei("Butt_Mask"));
+    ASSERT_TRUE(maske.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    maske.write("kein Bild");
+    maske.close();
+    try {
+        Layout_Laden(Ordner.path(), Budget);
+        ADD_FAILURE() << "no error";
+    } catch (const TFehler& fehler) {
+        EXPECT_EQ(fehler.Text(), "Bitmap ist ungültig\n" + Layoutdatei("Butt_Mask"));
+    }
+}
+
+} // namespace
