@@ -2,7 +2,8 @@
 # Sets up a fresh Debian machine (run as root: it installs the Debian packages it needs),
 # then builds Tavelin.
 #   ./build.sh play   builds the optimised game and starts it
-#   ./build.sh test   builds everything under AddressSanitizer and UBSan and runs every test
+#   ./build.sh test   builds everything under AddressSanitizer and UBSan, warnings as errors, and
+#                     runs every test
 #   ./build.sh package builds the optimised game and makes a Debian package of it in build/release
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -25,7 +26,7 @@ case "$1" in
     exec build/release/bin/tavelin
     ;;
   test)
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVELIN_SANITIZE=ON >/dev/null
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVELIN_SANITIZE=ON -DTAVELIN_WERROR=ON >/dev/null
     cmake --build build/test -j "$jobs"
     cd build/test
     exec ctest --output-on-failure -j "$jobs"

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace AssetWriter {
 
 namespace {
@@ -38,14 +40,14 @@ void saveBitmap(const QImage& image, const QDir& folder, const QString& name)
 
 void writeRuntimeFolder(const QString& folder)
 {
-    const QDir layout = madeFolder(QDir(folder).filePath("Layout"));
+    const QDir layout = madeFolder(QDir(folder).filePath(u"Layout"_s));
     for (const SkinFile& file : skinFiles())
         saveBitmap(file.paint(), layout, file.name);
     for (const StoneSet& set : StoneSets) {
-        const QDir setFolder = madeFolder(QDir(folder).filePath(set.folder));
+        const QDir setFolder = madeFolder(QDir(folder).filePath(QString::fromLatin1(set.folder)));
         for (int number = 1; number <= StoneFileCount; ++number) {
-            saveBitmap(stoneImage(set.style, number), setFolder, QString("Steine%1.bmp").arg(number));
-            saveBitmap(stoneImage(set.style, number, LargeStoneSize), setFolder, QString("Steine%1@4x.bmp").arg(number));
+            saveBitmap(stoneImage(set.style, number), setFolder, u"Steine%1.bmp"_s.arg(number));
+            saveBitmap(stoneImage(set.style, number, LargeStoneSize), setFolder, u"Steine%1@4x.bmp"_s.arg(number));
         }
     }
 }
@@ -53,18 +55,18 @@ void writeRuntimeFolder(const QString& folder)
 void writeEmbeddedPictures(const QString& folder)
 {
     const QDir target = madeFolder(folder);
-    save(DialogPictures::icon(), target, "icon.png", "PNG");
-    save(DialogPictures::logo(), target, "logo.png", "PNG");
-    save(SplashScene::paint().convertToFormat(QImage::Format_RGB32), target, "splash.jpg", "JPEG", 92);
+    save(DialogPictures::icon(), target, u"icon.png"_s, "PNG");
+    save(DialogPictures::logo(), target, u"logo.png"_s, "PNG");
+    save(SplashScene::paint().convertToFormat(QImage::Format_RGB32), target, u"splash.jpg"_s, "JPEG", 92);
 }
 
 void writePreviews(const QString& folder)
 {
     const QDir target = madeFolder(folder);
-    save(Preview::mainWindow({890, 607}), target, "window-normal.png", "PNG");
-    save(Preview::mainWindow({1920, 1080}), target, "window-maximised.png", "PNG");
-    save(Preview::stoneSheet(), target, "stones.png", "PNG");
-    save(Preview::buttonSheet(), target, "buttons.png", "PNG");
+    save(Preview::mainWindow({890, 607}), target, u"window-normal.png"_s, "PNG");
+    save(Preview::mainWindow({1920, 1080}), target, u"window-maximised.png"_s, "PNG");
+    save(Preview::stoneSheet(), target, u"stones.png"_s, "PNG");
+    save(Preview::buttonSheet(), target, u"buttons.png"_s, "PNG");
 }
 
 } // namespace AssetWriter

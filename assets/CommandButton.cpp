@@ -37,11 +37,12 @@ QLinearGradient barFill(ButtonState state)
     using namespace Palette;
     switch (state) {
     case ButtonState::Normal:
-        return verticalGradient({{0.0, SteelLight}, {0.48, SteelMid}, {0.55, mix(SteelMid, SteelDark, 0.6)},
+        return verticalGradient({{0.0, SteelLight},
+                                 {0.48, SteelMid},
+                                 {0.55, mix(SteelMid, SteelDark, 0.6)},
                                  {1.0, mix(SteelMid, SteelLight, 0.5)}});
     case ButtonState::Marked:
-        return verticalGradient({{0.0, QColor(40, 104, 150)}, {0.5, QColor(22, 66, 104)},
-                                 {1.0, QColor(12, 38, 64)}});
+        return verticalGradient({{0.0, QColor(40, 104, 150)}, {0.5, QColor(22, 66, 104)}, {1.0, QColor(12, 38, 64)}});
     case ButtonState::Pressed:
         break;
     }

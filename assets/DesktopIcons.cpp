@@ -26,15 +26,9 @@ struct Stone {
 constexpr Stone Stones[] = {{20.5, 20.5, 0}, {43.5, 20.5, 1}, {20.5, 43.5, 4}, {43.5, 43.5, 2}};
 constexpr double Radius = 11.0;
 
-QString hex(const QColor& colour)
-{
-    return colour.name(QColor::HexRgb);
-}
+QString hex(const QColor& colour) { return colour.name(QColor::HexRgb); }
 
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
+QString number(double value) { return QString::number(value, 'g', 6); }
 
 // One radial gradient in the canvas's coordinates; stops are (offset, colour, opacity).
 struct Stop {
@@ -46,8 +40,10 @@ struct Stop {
 QString radialGradient(const QString& id, double cx, double cy, double r, double fx, double fy,
                        std::initializer_list<Stop> stops)
 {
-    QString text = QStringLiteral(R"(<radialGradient id="%1" gradientUnits="userSpaceOnUse" cx="%2" cy="%3" r="%4" fx="%5" fy="%6">)")
-                       .arg(id, number(cx), number(cy), number(r), number(fx), number(fy));
+    QString text =
+        QStringLiteral(
+            R"(<radialGradient id="%1" gradientUnits="userSpaceOnUse" cx="%2" cy="%3" r="%4" fx="%5" fy="%6">)")
+            .arg(id, number(cx), number(cy), number(r), number(fx), number(fy));
     for (const Stop& stop : stops)
         text += QStringLiteral(R"(<stop offset="%1" stop-color="%2" stop-opacity="%3"/>)")
                     .arg(number(stop.offset), hex(stop.colour), number(stop.opacity));
@@ -71,12 +67,12 @@ QString sphere(const Stone& stone, int index)
                             {0.85, mix(base, Qt::black, 0.55), 1},
                             {1.0, mix(base, Qt::black, 0.78), 1}});
     const double bx = stone.x + 0.55 * r, by = stone.y + 0.6 * r;
-    text += radialGradient(bounce, bx, by, 0.6 * r, bx, by,
-                           {{0.0, mix(base, Qt::white, 0.25), 1}, {1.0, base, 0}});
+    text += radialGradient(bounce, bx, by, 0.6 * r, bx, by, {{0.0, mix(base, Qt::white, 0.25), 1}, {1.0, base, 0}});
     text += radialGradient(shine, spotX, spotY, 0.42 * r, spotX, spotY,
                            {{0.0, Qt::white, 0.92}, {0.45, Qt::white, 0.35}, {1.0, Qt::white, 0}});
     text += QStringLiteral("</defs>\n");
-    const QString circle = QStringLiteral(R"svg(<circle cx="%1" cy="%2" r="%3" fill="url(#%4)"%5/>)svg" "\n");
+    const QString circle = QStringLiteral(R"svg(<circle cx="%1" cy="%2" r="%3" fill="url(#%4)"%5/>)svg"
+                                          "\n");
     text += circle.arg(number(stone.x), number(stone.y), number(r), body, QString());
     text += circle.arg(number(stone.x), number(stone.y), number(r), bounce, QStringLiteral(R"( opacity="0.45")"));
     text += circle.arg(number(spotX), number(spotY), number(0.42 * r), shine, QString());
@@ -90,7 +86,8 @@ QString tile()
                           R"(<stop offset="0" stop-color="%1"/><stop offset="1" stop-color="%2"/>)"
                           "</linearGradient></defs>\n"
                           R"svg(<rect x="1.5" y="1.5" width="61" height="61" rx="11" fill="url(#tile)" )svg"
-                          R"(stroke="%3" stroke-width="2"/>)" "\n")
+                          R"(stroke="%3" stroke-width="2"/>)"
+                          "\n")
         .arg(hex(Palette::FrameRaised), hex(Palette::FrameDeep), hex(Palette::FrameEdge));
 }
 
@@ -113,9 +110,13 @@ QImage render(QSvgRenderer& renderer, int size)
 
 QByteArray svg()
 {
-    QString text = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>)" "\n"
-                                  R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%1" height="%1" viewBox="0 0 %1 %1">)" "\n")
-                       .arg(Canvas);
+    QString text =
+        QStringLiteral(
+            R"(<?xml version="1.0" encoding="UTF-8"?>)"
+            "\n"
+            R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%1" height="%1" viewBox="0 0 %1 %1">)"
+            "\n")
+            .arg(Canvas);
     text += tile();
     for (int index = 0; index < int(std::size(Stones)); ++index)
         text += sphere(Stones[index], index);
@@ -128,7 +129,7 @@ void write(const QString& folder)
     if (!QDir().mkpath(folder))
         throw std::runtime_error("cannot create folder " + folder.toStdString());
     const QByteArray document = svg();
-    save(document, QDir(folder).filePath("tavelin.svg"));
+    save(document, QDir(folder).filePath(QStringLiteral("tavelin.svg")));
     // The PNG files are the SVG rendered, so that every size shows the same picture.
     QSvgRenderer renderer(document);
     if (!renderer.isValid())

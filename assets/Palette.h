@@ -8,15 +8,13 @@ namespace Palette {
 
 // The stone colours in the order of the cell codes: blue, yellow, green, purple, red.
 inline const std::array<QColor, 5> Stones = {
-    QColor(38, 98, 226), QColor(246, 200, 28), QColor(46, 172, 72), QColor(150, 70, 200),
-    QColor(220, 44, 44),
+    QColor(38, 98, 226), QColor(246, 200, 28), QColor(46, 172, 72), QColor(150, 70, 200), QColor(220, 44, 44),
 };
 
 // The same five hues spread far apart in brightness, for players who cannot tell red from green:
 // yellow lightest, then green, purple, red, and blue darkest.
 inline const std::array<QColor, 5> ContrastStones = {
-    QColor(20, 40, 150), QColor(255, 235, 80), QColor(120, 230, 120), QColor(160, 90, 210),
-    QColor(215, 35, 35),
+    QColor(20, 40, 150), QColor(255, 235, 80), QColor(120, 230, 120), QColor(160, 90, 210), QColor(215, 35, 35),
 };
 
 // Dark blue-grey metal of the window frame, from the deepest shadow to the brightest edge.

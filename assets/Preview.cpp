@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace Preview {
 
 namespace {
@@ -48,7 +50,8 @@ std::pair<int, int> largestGroupStart(const Board& board)
     std::size_t bestSize = 0;
     for (int column = 0; column < BoardColumns; ++column)
         for (int row = 0; row < BoardRows; ++row)
-            if (const std::size_t size = groupAt(board, {column, row}).size(); board[column][row] != Empty && size > bestSize) {
+            if (const std::size_t size = groupAt(board, {column, row}).size();
+                board[column][row] != Empty && size > bestSize) {
                 best = {column, row};
                 bestSize = size;
             }
@@ -84,7 +87,8 @@ QImage boardImage()
     for (int column = 0; column < BoardColumns; ++column)
         for (int row = 0; row < BoardRows; ++row)
             if (board[column][row] != Empty)
-                painter.drawImage(column * StoneSize, row * StoneSize, stoneImage(StoneStyle::Spheres, board[column][row]));
+                painter.drawImage(column * StoneSize, row * StoneSize,
+                                  stoneImage(StoneStyle::Spheres, board[column][row]));
     return image;
 }
 
@@ -120,8 +124,8 @@ void paintFrame(QPainter& painter, QSize client)
 void paintTitle(QPainter& painter, int width)
 {
     const int left = static_cast<int>(std::lround((width - 27) / 557.0 * 232)) + 27;
-    painter.setFont(font("Quicksand", 19, true));
-    shadowedText(painter, QRect(left, 39, 148, 23), Qt::AlignLeft | Qt::AlignTop, "Tavelin", Qt::black,
+    painter.setFont(font(u"Quicksand"_s, 19, true));
+    shadowedText(painter, QRect(left, 39, 148, 23), Qt::AlignLeft | Qt::AlignTop, u"Tavelin"_s, Qt::black,
                  QColor(192, 192, 192));
     const std::pair<TitleSymbol, int> buttons[] = {
         {TitleSymbol::Minimize, 44}, {TitleSymbol::Maximize, 29}, {TitleSymbol::Close, 14}};
@@ -133,19 +137,20 @@ void paintCommandButtons(QPainter& painter)
 {
     struct Button {
         int y;
-        const char* caption;
+        QString caption;
         ButtonState state;
     };
-    const Button buttons[] = {{0, "&neues Spielfeld", ButtonState::Normal}, {40, "&Rückgängig", ButtonState::Marked},
-                              {80, "&Bestenliste", ButtonState::Pressed},   {120, "&Info", ButtonState::Normal},
-                              {150, "&Programmhinweise", ButtonState::Normal}, {190, "Beenden", ButtonState::Normal}};
-    painter.setFont(font("Liberation Sans", 12, true));
+    const Button buttons[] = {
+        {0, u"&neues Spielfeld"_s, ButtonState::Normal},    {40, u"&Rückgängig"_s, ButtonState::Marked},
+        {80, u"&Bestenliste"_s, ButtonState::Pressed},      {120, u"&Info"_s, ButtonState::Normal},
+        {150, u"&Programmhinweise"_s, ButtonState::Normal}, {190, u"Beenden"_s, ButtonState::Normal}};
+    painter.setFont(font(u"Liberation Sans"_s, 12, true));
     for (const Button& button : buttons) {
         const QRect box(0, 100 + button.y, CommandButton::Width, CommandButton::Height);
         painter.drawImage(box.topLeft(), CommandButton::face(button.state));
         const bool marked = button.state == ButtonState::Marked;
         shadowedText(painter, box.adjusted(25, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                     QString::fromUtf8(button.caption), marked ? QColor(0, 255, 255) : Qt::black,
+                     button.caption, marked ? QColor(0, 255, 255) : Qt::black,
                      marked ? Qt::black : QColor(192, 192, 192));
     }
 }
@@ -153,13 +158,13 @@ void paintCommandButtons(QPainter& painter)
 void paintScore(QPainter& painter, int top)
 {
     painter.setPen(Palette::Ember);
-    painter.setFont(font("Liberation Sans", 35, false));
-    painter.drawText(QRect(45, top + 222, 100, 41), Qt::AlignRight | Qt::AlignTop, "1436");
-    painter.drawText(QRect(45, top + 267, 100, 41), Qt::AlignRight | Qt::AlignTop, "28");
-    painter.setFont(font("Liberation Sans", 27, true));
-    painter.drawText(QRect(27, top + 267, 16, 32), Qt::AlignLeft | Qt::AlignTop, "+");
-    painter.setFont(font("Liberation Sans", 35, true));
-    painter.drawText(QRect(45, top + 320, 100, 42), Qt::AlignRight | Qt::AlignTop, "1464");
+    painter.setFont(font(u"Liberation Sans"_s, 35, false));
+    painter.drawText(QRect(45, top + 222, 100, 41), Qt::AlignRight | Qt::AlignTop, u"1436"_s);
+    painter.drawText(QRect(45, top + 267, 100, 41), Qt::AlignRight | Qt::AlignTop, u"28"_s);
+    painter.setFont(font(u"Liberation Sans"_s, 27, true));
+    painter.drawText(QRect(27, top + 267, 16, 32), Qt::AlignLeft | Qt::AlignTop, u"+"_s);
+    painter.setFont(font(u"Liberation Sans"_s, 35, true));
+    painter.drawText(QRect(45, top + 320, 100, 42), Qt::AlignRight | Qt::AlignTop, u"1464"_s);
     painter.fillRect(27, top + 316, 122, 1, QColor(255, 255, 255));
     painter.fillRect(27, top + 318, 122, 1, QColor(128, 128, 128));
 }
@@ -168,7 +173,7 @@ void paintColourCounts(QPainter& painter, int top)
 {
     const QPoint pictures[] = {{20, 382}, {82, 382}, {20, 403}, {82, 403}, {20, 424}};
     const int counts[] = {61, 58, 64, 55, 49};
-    painter.setFont(font("Liberation Sans", 13, true));
+    painter.setFont(font(u"Liberation Sans"_s, 13, true));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int colour = 0; colour < 5; ++colour) {
         const QPoint at = pictures[colour] + QPoint(0, top);
@@ -178,7 +183,7 @@ void paintColourCounts(QPainter& painter, int top)
                          QString::number(counts[colour]));
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setFont(font("DejaVu Sans", 20, false));
+    painter.setFont(font(u"DejaVu Sans"_s, 20, false));
     shadowedText(painter, QRect(80, top + 424, 28, 20), Qt::AlignCenter, QString(QChar(0x261C)), Qt::black,
                  QColor(192, 192, 192));
     shadowedText(painter, QRect(107, top + 424, 28, 20), Qt::AlignCenter, QString(QChar(0x261E)), Qt::black,
@@ -215,10 +220,10 @@ QImage stoneSheet()
     image.fill(QColor(40, 40, 40));
     QPainter painter(&image);
     painter.setPen(Qt::white);
-    painter.setFont(font("Liberation Sans", 14, true));
+    painter.setFont(font(u"Liberation Sans"_s, 14, true));
     for (std::size_t set = 0; set < StoneSets.size(); ++set) {
         const int top = static_cast<int>(set) * Row;
-        painter.drawText(Gap, top + 16, StoneSets[set].folder);
+        painter.drawText(Gap, top + 16, QString::fromLatin1(StoneSets[set].folder));
         for (int number = 1; number <= StoneFileCount; ++number) {
             const QImage stone = stoneImage(StoneSets[set].style, number);
             const int left = Gap + (number - 1) * (3 * StoneSize + Gap);
@@ -234,9 +239,12 @@ QImage buttonSheet()
     constexpr int Factor = 4;
     const QImage faces[] = {CommandButton::face(ButtonState::Normal), CommandButton::face(ButtonState::Marked),
                             CommandButton::face(ButtonState::Pressed), CommandButton::mask()};
-    const QImage symbols[] = {TitleButtons::face(TitleSymbol::Minimize, false), TitleButtons::face(TitleSymbol::Minimize, true),
-                              TitleButtons::face(TitleSymbol::Maximize, false), TitleButtons::face(TitleSymbol::Maximize, true),
-                              TitleButtons::face(TitleSymbol::Close, false),    TitleButtons::face(TitleSymbol::Close, true),
+    const QImage symbols[] = {TitleButtons::face(TitleSymbol::Minimize, false),
+                              TitleButtons::face(TitleSymbol::Minimize, true),
+                              TitleButtons::face(TitleSymbol::Maximize, false),
+                              TitleButtons::face(TitleSymbol::Maximize, true),
+                              TitleButtons::face(TitleSymbol::Close, false),
+                              TitleButtons::face(TitleSymbol::Close, true),
                               TitleButtons::mask()};
     const int rowHeight = CommandButton::Height * Factor + 8;
     QImage image(CommandButton::Width * Factor, rowHeight * 4 + TitleButtons::Size * Factor, QImage::Format_RGB32);

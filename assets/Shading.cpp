@@ -41,9 +41,8 @@ void paintSphere(QPainter& painter, QPointF centre, double radius, const QColor&
     QRadialGradient bounce(centre + QPointF(0.55, 0.6) * radius, radius * 0.6);
     bounce.setColorAt(0.0, mix(base, Qt::white, 0.25));
     bounce.setColorAt(1.0, Qt::transparent);
-    painter.setClipRegion(QRegion(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius)
-                                      .toAlignedRect(),
-                                  QRegion::Ellipse));
+    painter.setClipRegion(QRegion(
+        QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius).toAlignedRect(), QRegion::Ellipse));
     painter.setOpacity(0.45);
     painter.setBrush(bounce);
     painter.drawEllipse(centre, radius, radius);

@@ -67,10 +67,7 @@ void paintRails(QPainter& painter, int width)
 // corner continues it in the first colour.
 constexpr int BandTop = FrameTones::HeaderHeight - 7;
 
-QColor bandTone(int colour)
-{
-    return Shading::mix(Palette::Stones[colour], Palette::FrameBody, 0.35);
-}
+QColor bandTone(int colour) { return Shading::mix(Palette::Stones[colour], Palette::FrameBody, 0.35); }
 
 void paintColourBand(QPainter& painter, int width)
 {
@@ -127,14 +124,8 @@ QImage lowerCorner()
     return image;
 }
 
-QImage foot()
-{
-    return FrameTones::rows(FootWidth, FrameTones::FootHeight, FrameTones::foot);
-}
+QImage foot() { return FrameTones::rows(FootWidth, FrameTones::FootHeight, FrameTones::foot); }
 
-QImage sidePanel()
-{
-    return FrameTones::columns(FrameTones::PanelWidth, PanelHeight, FrameTones::panel);
-}
+QImage sidePanel() { return FrameTones::columns(FrameTones::PanelWidth, PanelHeight, FrameTones::panel); }
 
 } // namespace SkinPainter

@@ -5,9 +5,9 @@
 
 namespace SkinPainter {
 
-inline constexpr int HeaderWidth = 863;      // stretched over the window right of the upper corner
-inline constexpr int FootWidth = 830;        // stretched over the window right of the lower corner
-inline constexpr int PanelHeight = 480;      // stretched over the side panel's height
+inline constexpr int HeaderWidth = 863; // stretched over the window right of the upper corner
+inline constexpr int FootWidth = 830;   // stretched over the window right of the lower corner
+inline constexpr int PanelHeight = 480; // stretched over the side panel's height
 
 QImage header();      // title strip: drag strip on top, a name plate under the title
 QImage upperCorner(); // 27 × 100, shown at its own size

@@ -27,16 +27,14 @@ struct Camera {
 
     // Board coordinates: x across (0 in the middle), z away from the viewer (0 at the near edge).
     double scale(double z) const { return focal / (z + distance); }
-    QPointF project(double x, double z) const
-    {
-        return {Width / 2.0 + x * scale(z), horizon + height * scale(z)};
-    }
+    QPointF project(double x, double z) const { return {Width / 2.0 + x * scale(z), horizon + height * scale(z)}; }
 };
 
 // The stones of the scene; the group of green stones around the middle is highlighted.
 int colourAt(int column, int row)
 {
-    const bool group = (row == 2 && column >= 3 && column <= 5) || (row == 3 && column == 4) || (row == 1 && column == 4);
+    const bool group =
+        (row == 2 && column >= 3 && column <= 5) || (row == 3 && column == 4) || (row == 1 && column == 4);
     if (group)
         return 2;
     const int colour = static_cast<int>((Shading::grain(row * 31 + column * 7 + 5) + 1.0) * 2.5) % 5;

@@ -74,8 +74,8 @@ void paintGemStone(QPainter& painter, const QColor& plainBase, bool highlighted)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(mix(base, Qt::white, 0.3), 0.6));
     for (int k = 0; k < 8; ++k) {
-        const QPointF facet[] = {octagonCorner(k, outer), octagonCorner(k + 1, outer),
-                                 octagonCorner(k + 1, table), octagonCorner(k, table)};
+        const QPointF facet[] = {octagonCorner(k, outer), octagonCorner(k + 1, outer), octagonCorner(k + 1, table),
+                                 octagonCorner(k, table)};
         painter.setBrush(facetShade(base, k));
         painter.drawPolygon(facet, 4);
     }
@@ -146,8 +146,8 @@ void paintShapeStone(QPainter& painter, int colour, bool highlighted)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     paintTile(painter, highlighted);
-    const QColor base = highlighted ? mix(Palette::ContrastStones[colour], Qt::white, 0.2)
-                                    : Palette::ContrastStones[colour];
+    const QColor base =
+        highlighted ? mix(Palette::ContrastStones[colour], Qt::white, 0.2) : Palette::ContrastStones[colour];
     QLinearGradient fill(0, 3, 0, 29);
     fill.setColorAt(0.0, mix(base, Qt::white, 0.35));
     fill.setColorAt(0.5, base);

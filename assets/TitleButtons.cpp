@@ -12,10 +12,7 @@ namespace {
 
 const QPointF Centre(Size / 2.0, Size / 2.0);
 
-QColor stripTone(int y)
-{
-    return FrameTones::header(y + Top);
-}
+QColor stripTone(int y) { return FrameTones::header(y + Top); }
 
 void paintButtonBody(QPainter& painter, bool pressed)
 {

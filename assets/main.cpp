@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <exception>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv)
 {
     // No display is needed to paint into images; fonts still need the application object.
@@ -16,12 +18,13 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Draws the pictures of Tavelin.");
+    parser.setApplicationDescription(u"Draws the pictures of Tavelin."_s);
     parser.addHelpOption();
-    const QCommandLineOption runtime("runtime", "Write Layout/ and the SET... folders into <dir>.", "dir");
-    const QCommandLineOption embedded("embedded", "Write icon, logo and splash picture into <dir>.", "dir");
-    const QCommandLineOption desktop("desktop", "Write the desktop icons tavelin.svg and tavelin-<size>.png into <dir>.", "dir");
-    const QCommandLineOption preview("preview", "Write mock-ups of the window and sheets into <dir>.", "dir");
+    const QCommandLineOption runtime(u"runtime"_s, u"Write Layout/ and the SET... folders into <dir>."_s, u"dir"_s);
+    const QCommandLineOption embedded(u"embedded"_s, u"Write icon, logo and splash picture into <dir>."_s, u"dir"_s);
+    const QCommandLineOption desktop(
+        u"desktop"_s, u"Write the desktop icons tavelin.svg and tavelin-<size>.png into <dir>."_s, u"dir"_s);
+    const QCommandLineOption preview(u"preview"_s, u"Write mock-ups of the window and sheets into <dir>."_s, u"dir"_s);
     parser.addOptions({runtime, embedded, desktop, preview});
     parser.process(app);
 

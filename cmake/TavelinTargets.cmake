@@ -39,6 +39,14 @@ function(tavelin_add_test name)
                LABELS ${ARG_LABEL} TIMEOUT ${TAVELIN_TIMEOUT_${ARG_LABEL}})
 endfunction()
 
+# tavelin_strict_strings()
+# In the calling folder no QString is made from a char string without saying how: literals are
+# QStringLiteral or u""_s, bytes go through the code page (Ansi.h) or QString::fromUtf8/fromLatin1
+# on purpose. A bare "text" would be taken as UTF-8, which is wrong for the program's files.
+function(tavelin_strict_strings)
+  add_compile_definitions(QT_NO_CAST_FROM_ASCII)
+endfunction()
+
 # tavelin_add_benchmark(NAME SOURCES src... LIBS lib...)
 function(tavelin_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -14,18 +14,12 @@
 #include <cstdio>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int Rand = 10;
 constexpr int Spalte = 150;
-
-QFont Schrift(const char* familie, int pixel, bool fett = false)
-{
-    QFont font(QString::fromLatin1(familie));
-    font.setPixelSize(pixel);
-    font.setBold(fett);
-    return font;
-}
 
 // A small landscape drawn here: sky, sun, hills; its bottom-left pixel is the plain ground colour.
 QImage Beispielbild(QSize groesse)
@@ -59,7 +53,7 @@ public:
     void Ueberschrift(const QString& text)
     {
         auto* label = new TLabel3D(Galerie);
-        label->setFont(Schrift("Arial", 14, true));
+        label->setFont(Schrift(u"Arial"_s, 14, true));
         label->SetCaption(text);
         label->move(Rand, Y);
         Y += label->height() + 4;
@@ -94,18 +88,19 @@ private:
 
 void Textstile_Zeigen(TReihen& reihen)
 {
-    reihen.Ueberschrift("TLabel3D: TextStyle");
+    reihen.Ueberschrift(u"TLabel3D: TextStyle"_s);
     const struct {
-        const char* Titel;
+        QString Titel;
         TTextStyle Stil;
         bool Fuellen;
         bool Aktiv;
-    } stile[] = {{"taNone", TTextStyle::taNone, true, true},       {"taShadow 3", TTextStyle::taShadow, true, true},
-                 {"ohne Fill", TTextStyle::taShadow, false, true}, {"taOuter", TTextStyle::taOuter, true, true},
-                 {"taInner", TTextStyle::taInner, true, true},     {"&Deaktiviert", TTextStyle::taOuter, true, false}};
+    } stile[] = {
+        {u"taNone"_s, TTextStyle::taNone, true, true},       {u"taShadow 3"_s, TTextStyle::taShadow, true, true},
+        {u"ohne Fill"_s, TTextStyle::taShadow, false, true}, {u"taOuter"_s, TTextStyle::taOuter, true, true},
+        {u"taInner"_s, TTextStyle::taInner, true, true},     {u"&Deaktiviert"_s, TTextStyle::taOuter, true, false}};
     for (const auto& stil : stile) {
         auto* label = reihen.Neu<TLabel3D>();
-        label->setFont(Schrift("Arial", 22, true));
+        label->setFont(Schrift(u"Arial"_s, 22, true));
         label->SetFontColor(stil.Stil == TTextStyle::taInner ? clBtnFace : clBlue);
         label->SetTextShadowWidth(3);
         label->SetTextShadowFill(stil.Fuellen);
@@ -119,17 +114,18 @@ void Textstile_Zeigen(TReihen& reihen)
 
 void Randstile_Zeigen(TReihen& reihen)
 {
-    reihen.Ueberschrift("TLabel3D: BorderStyle");
-    const char* namen[] = {"sbsNone", "sbsSingle", "sbsFlat", "sbsLowered", "sbsRaised", "sbsFrame", "sbsInFrame", "sbsBorder"};
+    reihen.Ueberschrift(u"TLabel3D: BorderStyle"_s);
+    const QString namen[] = {u"sbsNone"_s,   u"sbsSingle"_s, u"sbsFlat"_s,    u"sbsLowered"_s,
+                             u"sbsRaised"_s, u"sbsFrame"_s,  u"sbsInFrame"_s, u"sbsBorder"_s};
     for (int i = 0; i < 8; ++i) {
         auto* label = reihen.Neu<TLabel3D>(110);
         label->SetAutoSize(false);
         label->resize(100, 28);
-        label->setFont(Schrift("MS Sans Serif", 13));
+        label->setFont(Schrift(u"MS Sans Serif"_s, 13));
         label->SetBorderStyle(TLabelBorderStyle(i));
         label->SetLayout(TTextLayout::tlCenter);
         label->SetAlignment(TAlignment::taCenter);
-        label->SetCaption(QString::fromLatin1(namen[i]));
+        label->SetCaption(namen[i]);
         reihen.Hoehe_Beachten(label);
     }
     reihen.Umbruch();
@@ -137,27 +133,27 @@ void Randstile_Zeigen(TReihen& reihen)
 
 void Skalierung_Zeigen(TReihen& reihen)
 {
-    reihen.Ueberschrift("TLabel3D: TextScale, Layout, WordWrap");
+    reihen.Ueberschrift(u"TLabel3D: TextScale, Layout, WordWrap"_s);
     const QSize groessen[] = {{60, 24}, {120, 40}, {200, 60}};
     for (QSize groesse : groessen) {
         auto* label = reihen.Neu<TLabel3D>(groesse.width() + 10);
         label->SetAutoSize(false);
         label->resize(groesse);
-        label->setFont(Schrift("Arial Rounded MT Bold", 10));
+        label->setFont(Schrift(u"Arial Rounded MT Bold"_s, 10));
         label->SetBorderStyle(TLabelBorderStyle::sbsLowered);
         label->SetTextStyle(TTextStyle::taShadow);
         label->SetTextScale(true);
-        label->SetCaption("Punkte");
+        label->SetCaption(u"Punkte"_s);
         reihen.Hoehe_Beachten(label);
     }
     auto* umbruch = reihen.Neu<TLabel3D>(170);
     umbruch->SetAutoSize(false);
     umbruch->resize(160, 60);
-    umbruch->setFont(Schrift("Arial", 12));
+    umbruch->setFont(Schrift(u"Arial"_s, 12));
     umbruch->SetBorderStyle(TLabelBorderStyle::sbsSingle);
     umbruch->SetWordWrap(true);
     umbruch->SetLayout(TTextLayout::tlBottom);
-    umbruch->SetText({"Zeilen brechen an Wortgrenzen um, unten ausgerichtet."});
+    umbruch->SetText({u"Zeilen brechen an Wortgrenzen um, unten ausgerichtet."_s});
     reihen.Hoehe_Beachten(umbruch);
     reihen.Umbruch();
 }
@@ -169,7 +165,7 @@ TPanel3D* Bilderpanel(TReihen& reihen, const QString& titel, const std::function
     panel->SetBevelInner(TPanelBevel::bvLowered);
     panel->SetBevelWidth(2);
     panel->SetBorderWidth(3);
-    panel->setFont(Schrift("Arial", 12, true));
+    panel->setFont(Schrift(u"Arial"_s, 12, true));
     panel->SetFontColor(clWhite);
     panel->SetTextShadowColor(clBlack);
     panel->SetAlignmentVert(TAlignmentVert::taBottomJustify);
@@ -181,7 +177,7 @@ TPanel3D* Bilderpanel(TReihen& reihen, const QString& titel, const std::function
 
 void Bildmodi_Zeigen(TReihen& reihen)
 {
-    reihen.Ueberschrift("TPanel3D: Bild");
+    reihen.Ueberschrift(u"TPanel3D: Bild"_s);
     const QImage bild = Beispielbild({70, 45});
     const auto mitBild = [&](std::function<void(TPanel3D&)> mehr) {
         return [&bild, mehr](TPanel3D& p) {
@@ -189,20 +185,20 @@ void Bildmodi_Zeigen(TReihen& reihen)
             mehr(p);
         };
     };
-    Bilderpanel(reihen, "links oben", mitBild([](TPanel3D&) {}));
-    Bilderpanel(reihen, "rechts unten", mitBild([](TPanel3D& p) {
+    Bilderpanel(reihen, u"links oben"_s, mitBild([](TPanel3D&) {}));
+    Bilderpanel(reihen, u"rechts unten"_s, mitBild([](TPanel3D& p) {
                     p.SetPictureAlignmentHorz(TAlignment::taRightJustify);
                     p.SetPictureAlignmentVert(TAlignmentVert::taBottomJustify);
                     p.SetAlignmentVert(TAlignmentVert::taTopJustify);
                 }));
-    Bilderpanel(reihen, "Center", mitBild([](TPanel3D& p) { p.SetPictureCenter(true); }));
-    Bilderpanel(reihen, "Stretch", mitBild([](TPanel3D& p) { p.SetPictureStretch(true); }));
-    Bilderpanel(reihen, "Dock", mitBild([](TPanel3D& p) { p.SetPictureDock(true); }));
-    Bilderpanel(reihen, "All", mitBild([](TPanel3D& p) {
+    Bilderpanel(reihen, u"Center"_s, mitBild([](TPanel3D& p) { p.SetPictureCenter(true); }));
+    Bilderpanel(reihen, u"Stretch"_s, mitBild([](TPanel3D& p) { p.SetPictureStretch(true); }));
+    Bilderpanel(reihen, u"Dock"_s, mitBild([](TPanel3D& p) { p.SetPictureDock(true); }));
+    Bilderpanel(reihen, u"All"_s, mitBild([](TPanel3D& p) {
                     p.SetPictureAll(true);
                     p.SetPictureStretch(true);
                 }));
-    Bilderpanel(reihen, "Transparent", mitBild([](TPanel3D& p) {
+    Bilderpanel(reihen, u"Transparent"_s, mitBild([](TPanel3D& p) {
                     p.SetPictureStretch(true);
                     p.SetPictureTransparent(true);
                 }));
@@ -211,23 +207,23 @@ void Bildmodi_Zeigen(TReihen& reihen)
 
 void Textzeilen_Zeigen(TReihen& reihen)
 {
-    reihen.Ueberschrift("TPanel3D: Textzeilen");
+    reihen.Ueberschrift(u"TPanel3D: Textzeilen"_s);
     const struct {
-        const char* Titel;
+        QString Titel;
         TTextStyle Stil;
         bool Umriss;
         bool Skalieren;
         TBorderStyle Rand;
-    } faelle[] = {{"taShadow", TTextStyle::taShadow, false, false, TBorderStyle::bsNone},
-                  {"taOuter", TTextStyle::taOuter, false, false, TBorderStyle::bsNone},
-                  {"taInner", TTextStyle::taInner, false, false, TBorderStyle::bsNone},
-                  {"Outline", TTextStyle::taShadow, true, false, TBorderStyle::bsNone},
-                  {"TextScale, bsSingle", TTextStyle::taShadow, false, true, TBorderStyle::bsSingle}};
+    } faelle[] = {{u"taShadow"_s, TTextStyle::taShadow, false, false, TBorderStyle::bsNone},
+                  {u"taOuter"_s, TTextStyle::taOuter, false, false, TBorderStyle::bsNone},
+                  {u"taInner"_s, TTextStyle::taInner, false, false, TBorderStyle::bsNone},
+                  {u"Outline"_s, TTextStyle::taShadow, true, false, TBorderStyle::bsNone},
+                  {u"TextScale, bsSingle"_s, TTextStyle::taShadow, false, true, TBorderStyle::bsSingle}};
     for (const auto& fall : faelle) {
         auto* panel = reihen.Neu<TPanel3D>(Spalte + 30);
         panel->resize(170, 90);
         panel->SetBevelOuter(TPanelBevel::bvLowered);
-        panel->setFont(Schrift("Arial", 16, true));
+        panel->setFont(Schrift(u"Arial"_s, 16, true));
         panel->SetFontColor(fall.Stil == TTextStyle::taInner ? clBtnFace : clBlue);
         panel->SetTextStyle(fall.Stil);
         panel->SetTextShadowWidth(2);
@@ -236,7 +232,7 @@ void Textzeilen_Zeigen(TReihen& reihen)
         panel->SetTextScale(fall.Skalieren);
         panel->SetBorderStyle(fall.Rand);
         panel->SetTextAbstand(4);
-        panel->SetText({fall.Titel, "Tavelin", "zweite\tZeile"});
+        panel->SetText({fall.Titel, u"Tavelin"_s, u"zweite\tZeile"_s});
         reihen.Hoehe_Beachten(panel);
     }
     reihen.Umbruch();
@@ -260,14 +256,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Schriften_Einrichten();
     QWidget galerie;
-    galerie.setWindowTitle(QStringLiteral("Tavelin – Steuerelemente"));
+    galerie.setWindowTitle(u"Tavelin – Steuerelemente"_s);
     QPalette palette = galerie.palette();
     palette.setColor(QPalette::Window, Farbe_Zu_QColor(clBtnFace));
     galerie.setPalette(palette);
     galerie.setAutoFillBackground(true);
     Galerie_Fuellen(galerie);
     const QStringList argumente = app.arguments();
-    const qsizetype speichern = argumente.indexOf(QStringLiteral("--save"));
+    const qsizetype speichern = argumente.indexOf(u"--save"_s);
     if (speichern >= 0) {
         if (speichern + 1 >= argumente.size() || !galerie.grab().save(argumente[speichern + 1])) {
             std::fprintf(stderr, "Das Bild konnte nicht gespeichert werden.\n");

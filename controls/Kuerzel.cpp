@@ -6,9 +6,17 @@
 #include <QShortcutEvent>
 #include <QWidget>
 
+#include <utility>
+
+TKuerzel::TKuerzel(QWidget& control, bool nurErsterDruck, std::function<void()> ausloesen)
+    : Control(control), NurErsterDruck(nurErsterDruck), Ausloesen(std::move(ausloesen))
+{
+    Control.installEventFilter(this);
+}
+
 void TKuerzel::Anmelden(const QString& caption, bool aktiv)
 {
-    for (const int id : Ids)
+    for (const int id : std::as_const(Ids))
         Control.releaseShortcut(id);
     Ids.clear();
     const QChar zeichen = Mnemonic_Zeichen(caption);
@@ -23,7 +31,11 @@ void TKuerzel::Anmelden(const QString& caption, bool aktiv)
     }
 }
 
-bool TKuerzel::Getroffen(const QEvent& event) const
+bool TKuerzel::eventFilter(QObject* objekt, QEvent* event)
 {
-    return event.type() == QEvent::Shortcut && Ids.contains(static_cast<const QShortcutEvent&>(event).shortcutId());
+    if (objekt != &Control || event->type() != QEvent::Shortcut
+        || !Ids.contains(static_cast<const QShortcutEvent*>(event)->shortcutId()))
+        return false;
+    Ausloesen();
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "Label3D.h"
 
+#include "Eigenschaft.h"
 #include "Fehler.h"
 #include "Kanten.h"
 #include "Schriften.h"
@@ -101,29 +102,12 @@ struct TAuftrag {
     }
 };
 
-// Stores the value when it differs; returns whether it did.
-template <typename T>
-bool Neuer_Wert(T& feld, T wert)
-{
-    if (feld == wert)
-        return false;
-    feld = wert;
-    return true;
-}
-
 } // namespace
 
 TCustomLabel3D::TCustomLabel3D(QWidget* parent) : QWidget(parent), FText(this), FWorkFont(font())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(65, 17);
-}
-
-template <typename T>
-void TCustomLabel3D::Aendern(T& feld, T wert)
-{
-    if (Neuer_Wert(feld, wert))
-        update();
 }
 
 template <typename T>
@@ -135,12 +119,12 @@ void TCustomLabel3D::Anpassen(T& feld, T wert)
     update();
 }
 
-void TCustomLabel3D::SetAlignment(TAlignment wert) { Aendern(FAlignment, wert); }
-void TCustomLabel3D::SetLayout(TTextLayout wert) { Aendern(FLayout, wert); }
-void TCustomLabel3D::SetShowAccelChar(bool wert) { Aendern(FShowAccelChar, wert); }
-void TCustomLabel3D::SetBorderStyle(TLabelBorderStyle wert) { Aendern(FBorderStyle, wert); }
-void TCustomLabel3D::SetTextAntialiased(bool wert) { Aendern(FTextAntialiased, wert); }
-void TCustomLabel3D::SetTextShadowFill(bool wert) { Aendern(FTextShadowFill, wert); }
+void TCustomLabel3D::SetAlignment(TAlignment wert) { Aendern(*this, FAlignment, wert); }
+void TCustomLabel3D::SetLayout(TTextLayout wert) { Aendern(*this, FLayout, wert); }
+void TCustomLabel3D::SetShowAccelChar(bool wert) { Aendern(*this, FShowAccelChar, wert); }
+void TCustomLabel3D::SetBorderStyle(TLabelBorderStyle wert) { Aendern(*this, FBorderStyle, wert); }
+void TCustomLabel3D::SetTextAntialiased(bool wert) { Aendern(*this, FTextAntialiased, wert); }
+void TCustomLabel3D::SetTextShadowFill(bool wert) { Aendern(*this, FTextShadowFill, wert); }
 
 TColor TCustomLabel3D::Color() const
 {
@@ -160,7 +144,7 @@ void TCustomLabel3D::SetColor(TColor wert)
     update();
 }
 
-void TCustomLabel3D::SetParentColor(bool wert) { Aendern(FParentColor, wert); }
+void TCustomLabel3D::SetParentColor(bool wert) { Aendern(*this, FParentColor, wert); }
 
 void TCustomLabel3D::SetAutoSize(bool wert)
 {
@@ -184,17 +168,8 @@ void TCustomLabel3D::SetTextShadowWidth(TTextShadowWidth wert)
     update();
 }
 
-void TCustomLabel3D::SetTextShadowColor(TColor wert)
-{
-    FTextShadowColor = wert;
-    update();
-}
-
-void TCustomLabel3D::SetTextStyle(TTextStyle wert)
-{
-    FTextStyle = wert;
-    update();
-}
+void TCustomLabel3D::SetTextShadowColor(TColor wert) { Setzen(*this, FTextShadowColor, wert); }
+void TCustomLabel3D::SetTextStyle(TTextStyle wert) { Setzen(*this, FTextStyle, wert); }
 
 void TCustomLabel3D::SetTextScale(bool wert)
 {
@@ -240,10 +215,8 @@ void TCustomLabel3D::SetCaption(const QString& wert)
 
 void TCustomLabel3D::SetFontColor(TColor wert)
 {
-    if (FFontColor == wert)
-        return;
-    FFontColor = wert;
-    Schrift_Geaendert();
+    if (Neuer_Wert(FFontColor, wert))
+        Schrift_Geaendert();
 }
 
 void TCustomLabel3D::Schrift_Geaendert()
@@ -262,19 +235,10 @@ void TCustomLabel3D::changeEvent(QEvent* event)
 
 // ---- accelerator ----
 
-bool TCustomLabel3D::event(QEvent* event)
-{
-    if (Kuerzel.Getroffen(*event)) {
-        Beschleuniger_Ausloesen();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
 void TCustomLabel3D::Beschleuniger_Ausloesen()
 {
-    if (FFocusControl && isEnabled() && FShowAccelChar && FFocusControl->isEnabled() &&
-        FFocusControl->isVisible() && FFocusControl->focusPolicy() != Qt::NoFocus)
+    if (FFocusControl && isEnabled() && FShowAccelChar && FFocusControl->isEnabled() && FFocusControl->isVisible()
+        && FFocusControl->focusPolicy() != Qt::NoFocus)
         FFocusControl->setFocus(Qt::ShortcutFocusReason);
 }
 
@@ -290,7 +254,7 @@ void TCustomLabel3D::FitBoundsToText()
 
 void TCustomLabel3D::Groesse_Anpassen()
 {
-    const QRect text = Gemessen(QRect(0, 0, width(), height()), DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0));
+    const QRect text = Gemessen(QRect(0, 0, width(), height()), Textformat(TAlignment::taLeftJustify, FWordWrap));
     const int links = FAlignment == TAlignment::taRightJustify ? x() + width() - text.width() : x();
     const int schatten = FTextStyle == TTextStyle::taShadow ? FTextShadowWidth : 0;
     setGeometry(links, y(), text.width() + 2 * FTextOffsetHorz + schatten,
@@ -340,8 +304,8 @@ void TCustomLabel3D::RenderText(QPainter* painter, QRect& r, unsigned flags)
         return;
     const TAuftrag auftrag{*painter, schrift, text, r, flags};
     if (!isEnabled()) {
-        auftrag.Kopie({1, 1, clBtnHighlight});
-        auftrag.Kopie({0, 0, clBtnShadow});
+        for (const TTextKopie& kopie : Gesperrter_Text())
+            auftrag.Kopie(kopie);
         return;
     }
     for (const TTextKopie& kopie :
@@ -362,7 +326,7 @@ void TCustomLabel3D::paintEvent(QPaintEvent*)
     QPainter p(this);
     Hintergrund_Fuellen(p);
     QRect textrechteck = Textrechteck(Rahmen_Zeichnen(p));
-    const unsigned flags = Formatflags();
+    const unsigned flags = Textformat(FAlignment, FWordWrap);
     if (FTextScale)
         Schrift_Skalieren(textrechteck, flags);
     Senkrecht_Platzieren(textrechteck, flags);
@@ -391,11 +355,6 @@ QRect TCustomLabel3D::Textrechteck(const QRect& innen) const
     const int h = FTextOffsetHorz + (FAutoSize ? 0 : 2);
     const int v = FTextOffsetVert;
     return innen.adjusted(h, v, -h, -v);
-}
-
-unsigned TCustomLabel3D::Formatflags() const
-{
-    return DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0) | DT_Ausrichtung(FAlignment);
 }
 
 // The first point size at which the text reaches the right or bottom edge; an empty text (only

@@ -10,8 +10,8 @@
 
 #include "Farben.h"
 #include "Kuerzel.h"
-#include "Texteffekte.h"
 #include "TextTypen.h"
+#include "Texteffekte.h"
 
 #include <QFont>
 #include <QPointer>
@@ -23,7 +23,14 @@
 class QPainter;
 
 enum class TLabelBorderStyle : std::uint8_t {
-    sbsNone, sbsSingle, sbsFlat, sbsLowered, sbsRaised, sbsFrame, sbsInFrame, sbsBorder
+    sbsNone,
+    sbsSingle,
+    sbsFlat,
+    sbsLowered,
+    sbsRaised,
+    sbsFrame,
+    sbsInFrame,
+    sbsBorder
 };
 using TTextOffset = std::uint8_t;      // meant for 0..50, stored as given
 using TTextShadowWidth = std::uint8_t; // meant for 1..15, stored as given
@@ -61,6 +68,27 @@ private:
 
 class TCustomLabel3D : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(TLabelBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+    Q_PROPERTY(QWidget* FocusControl READ FocusControl WRITE SetFocusControl)
+    Q_PROPERTY(TColor FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(TTextLayout Layout READ Layout WRITE SetLayout)
+    Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE SetShowAccelChar)
+    Q_PROPERTY(bool TextAntialiased READ TextAntialiased WRITE SetTextAntialiased)
+    Q_PROPERTY(TTextOffset TextOffsetHorz READ TextOffsetHorz WRITE SetTextOffsetHorz)
+    Q_PROPERTY(TTextOffset TextOffsetVert READ TextOffsetVert WRITE SetTextOffsetVert)
+    Q_PROPERTY(bool TextScale READ TextScale WRITE SetTextScale)
+    Q_PROPERTY(TColor TextShadowColor READ TextShadowColor WRITE SetTextShadowColor)
+    Q_PROPERTY(bool TextShadowFill READ TextShadowFill WRITE SetTextShadowFill)
+    Q_PROPERTY(TTextShadowWidth TextShadowWidth READ TextShadowWidth WRITE SetTextShadowWidth)
+    Q_PROPERTY(TTextStyle TextStyle READ TextStyle WRITE SetTextStyle)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+    Q_PROPERTY(QFont WorkFont READ WorkFont)
 
 public:
     // 65 x 17 pixels, opaque.
@@ -137,12 +165,8 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
-    // Compare, store, repaint.
-    template <typename T>
-    void Aendern(T& feld, T wert);
     // Compare, store, fit the size, repaint.
     template <typename T>
     void Anpassen(T& feld, T wert);
@@ -155,7 +179,6 @@ private:
     void Hintergrund_Fuellen(QPainter& p) const;
     QRect Rahmen_Zeichnen(QPainter& p) const;
     QRect Textrechteck(const QRect& innen) const;
-    unsigned Formatflags() const;
     QRect Gemessen(const QRect& r, unsigned flags);
     void Schrift_Skalieren(const QRect& textrechteck, unsigned flags);
     void Senkrecht_Platzieren(QRect& textrechteck, unsigned flags);
@@ -182,7 +205,7 @@ private:
     TColor FColor = clBtnFace;
     bool FParentColor = true;
     TColor FFontColor = clWindowText;
-    TKuerzel Kuerzel{*this, false};
+    TKuerzel Kuerzel{*this, false, [this] { Beschleuniger_Ausloesen(); }};
 };
 
 // The label as forms use it; it adds nothing.

@@ -1,15 +1,16 @@
 #include "Panel3D.h"
 
+#include "Eigenschaft.h"
 #include "Kanten.h"
 #include "Schriften.h"
 #include "TextZeichnen.h"
+#include "Transparenz.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScopeGuard>
-#include <array>
 
 namespace {
 
@@ -31,39 +32,6 @@ TBevelfarben Bevelfarben(TPanelBevel bevel)
     return {clBtnHighlight, clBtnShadow};
 }
 
-// Indexed by TPenMode; pmBlack, pmWhite and pmNop are handled apart.
-constexpr std::array<QPainter::CompositionMode, 16> Rasteroperationen = {
-    QPainter::CompositionMode_SourceOver,                  // pmBlack
-    QPainter::CompositionMode_SourceOver,                  // pmWhite
-    QPainter::CompositionMode_Destination,                 // pmNop
-    QPainter::RasterOp_NotDestination,                     // pmNot
-    QPainter::CompositionMode_SourceOver,                  // pmCopy
-    QPainter::RasterOp_NotSource,                          // pmNotCopy
-    QPainter::RasterOp_SourceOrNotDestination,             // pmMergePenNot
-    QPainter::RasterOp_SourceAndNotDestination,            // pmMaskPenNot
-    QPainter::RasterOp_NotSourceOrDestination,             // pmMergeNotPen
-    QPainter::RasterOp_NotSourceAndDestination,            // pmMaskNotPen
-    QPainter::RasterOp_SourceOrDestination,                // pmMerge
-    QPainter::RasterOp_NotSourceAndNotDestination,         // pmNotMerge
-    QPainter::RasterOp_SourceAndDestination,               // pmMask
-    QPainter::RasterOp_NotSourceOrNotDestination,          // pmNotMask
-    QPainter::RasterOp_SourceXorDestination,               // pmXor
-    QPainter::RasterOp_NotSourceXorDestination,            // pmNotXor
-};
-
-constexpr std::array<Qt::PenStyle, 7> Stiftstile = {
-    Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine,
-};
-
-QColor Stiftfarbe(TPenMode modus, TColor farbe)
-{
-    if (modus == TPenMode::pmBlack)
-        return Qt::black;
-    if (modus == TPenMode::pmWhite)
-        return Qt::white;
-    return Farbe_Zu_QColor(farbe);
-}
-
 } // namespace
 
 TPanel3D::TPanel3D(QWidget* parent) : QWidget(parent), FText(this), FLeinwandschrift(font())
@@ -74,27 +42,13 @@ TPanel3D::TPanel3D(QWidget* parent) : QWidget(parent), FText(this), FLeinwandsch
     Palettenfarbe_Setzen();
 }
 
-template <typename T>
-void TPanel3D::Aendern(T& feld, T wert)
-{
-    if (feld != wert)
-        Setzen(feld, wert);
-}
-
-template <typename T>
-void TPanel3D::Setzen(T& feld, T wert)
-{
-    feld = wert;
-    update();
-}
-
 // ---- setters ----
 
-void TPanel3D::SetBevelInner(TPanelBevel wert) { Aendern(FBevelInner, wert); }
-void TPanel3D::SetBevelOuter(TPanelBevel wert) { Aendern(FBevelOuter, wert); }
-void TPanel3D::SetBorderStyle(TBorderStyle wert) { Aendern(FBorderStyle, wert); }
-void TPanel3D::SetBevelWidth(int wert) { Aendern(FBevelWidth, wert); }
-void TPanel3D::SetBorderWidth(int wert) { Aendern(FBorderWidth, wert); }
+void TPanel3D::SetBevelInner(TPanelBevel wert) { Aendern(*this, FBevelInner, wert); }
+void TPanel3D::SetBevelOuter(TPanelBevel wert) { Aendern(*this, FBevelOuter, wert); }
+void TPanel3D::SetBorderStyle(TBorderStyle wert) { Aendern(*this, FBorderStyle, wert); }
+void TPanel3D::SetBevelWidth(int wert) { Aendern(*this, FBevelWidth, wert); }
+void TPanel3D::SetBorderWidth(int wert) { Aendern(*this, FBorderWidth, wert); }
 void TPanel3D::SetColor(TColor wert)
 {
     if (FColor == wert)
@@ -110,24 +64,24 @@ void TPanel3D::Palettenfarbe_Setzen()
     palette.setColor(backgroundRole(), Farbe_Zu_QColor(FColor));
     setPalette(palette);
 }
-void TPanel3D::SetCaption(const QString& wert) { Aendern(FCaption, wert); }
-void TPanel3D::SetFontColor(TColor wert) { Aendern(FFontColor, wert); }
-void TPanel3D::SetAlignmentHorz(TAlignment wert) { Aendern(FAlignmentHorz, wert); }
-void TPanel3D::SetAlignmentVert(TAlignmentVert wert) { Aendern(FAlignmentVert, wert); }
-void TPanel3D::SetPictureAlignmentHorz(TAlignment wert) { Aendern(FPictureAlignmentHorz, wert); }
-void TPanel3D::SetPictureAlignmentVert(TAlignmentVert wert) { Aendern(FPictureAlignmentVert, wert); }
-void TPanel3D::SetPictureTransparent(bool wert) { Aendern(FPictureTransparent, wert); }
-void TPanel3D::SetTextAntialiased(bool wert) { Aendern(FTextAntialiased, wert); }
-void TPanel3D::SetTextOutline(bool wert) { Aendern(FTextOutline, wert); }
-void TPanel3D::SetTextScale(bool wert) { Aendern(FTextScale, wert); }
-void TPanel3D::SetTextAbstand(std::uint8_t wert) { Setzen(FTextAbstand, wert); }
-void TPanel3D::SetTextOutlineColor(TColor wert) { Setzen(FTextOutlineColor, wert); }
-void TPanel3D::SetTextOutlineMode(TPenMode wert) { Setzen(FTextOutlineMode, wert); }
-void TPanel3D::SetTextOutlineStyle(TPenStyle wert) { Setzen(FTextOutlineStyle, wert); }
-void TPanel3D::SetTextOutlineWidth(std::uint8_t wert) { Setzen(FTextOutlineWidth, wert); }
-void TPanel3D::SetTextShadowColor(TColor wert) { Setzen(FTextShadowColor, wert); }
-void TPanel3D::SetTextShadowWidth(std::uint8_t wert) { Setzen(FTextShadowWidth, wert); }
-void TPanel3D::SetTextStyle(TTextStyle wert) { Setzen(FTextStyle, wert); }
+void TPanel3D::SetCaption(const QString& wert) { Aendern(*this, FCaption, wert); }
+void TPanel3D::SetFontColor(TColor wert) { Aendern(*this, FFontColor, wert); }
+void TPanel3D::SetAlignmentHorz(TAlignment wert) { Aendern(*this, FAlignmentHorz, wert); }
+void TPanel3D::SetAlignmentVert(TAlignmentVert wert) { Aendern(*this, FAlignmentVert, wert); }
+void TPanel3D::SetPictureAlignmentHorz(TAlignment wert) { Aendern(*this, FPictureAlignmentHorz, wert); }
+void TPanel3D::SetPictureAlignmentVert(TAlignmentVert wert) { Aendern(*this, FPictureAlignmentVert, wert); }
+void TPanel3D::SetPictureTransparent(bool wert) { Aendern(*this, FPictureTransparent, wert); }
+void TPanel3D::SetTextAntialiased(bool wert) { Aendern(*this, FTextAntialiased, wert); }
+void TPanel3D::SetTextOutline(bool wert) { Aendern(*this, FTextOutline, wert); }
+void TPanel3D::SetTextScale(bool wert) { Aendern(*this, FTextScale, wert); }
+void TPanel3D::SetTextAbstand(std::uint8_t wert) { Setzen(*this, FTextAbstand, wert); }
+void TPanel3D::SetTextOutlineColor(TColor wert) { Setzen(*this, FTextOutlineColor, wert); }
+void TPanel3D::SetTextOutlineMode(TPenMode wert) { Setzen(*this, FTextOutlineMode, wert); }
+void TPanel3D::SetTextOutlineStyle(TPenStyle wert) { Setzen(*this, FTextOutlineStyle, wert); }
+void TPanel3D::SetTextOutlineWidth(std::uint8_t wert) { Setzen(*this, FTextOutlineWidth, wert); }
+void TPanel3D::SetTextShadowColor(TColor wert) { Setzen(*this, FTextShadowColor, wert); }
+void TPanel3D::SetTextShadowWidth(std::uint8_t wert) { Setzen(*this, FTextShadowWidth, wert); }
+void TPanel3D::SetTextStyle(TTextStyle wert) { Setzen(*this, FTextStyle, wert); }
 
 void TPanel3D::SetPictureAll(bool wert)
 {
@@ -200,8 +154,8 @@ void TPanel3D::PictureModified()
     bool opak = false;
     if (!FPicture.isNull()) {
         FGrafikTransparent = FPictureTransparent;
-        opak = !FGrafikTransparent &&
-               (FPictureStretch || (FPicture.width() >= width() && FPicture.height() >= height()));
+        opak =
+            !FGrafikTransparent && (FPictureStretch || (FPicture.width() >= width() && FPicture.height() >= height()));
     }
     setAttribute(Qt::WA_OpaquePaintEvent, opak);
     if (!FPaintingPicture)
@@ -219,21 +173,8 @@ void TPanel3D::Grafik_Transparenz_Setzen(bool wert)
     PictureModified();
 }
 
-// The picture as drawn: with transparency, its bottom-left pixel's colour is left out.
-QImage TPanel3D::Zeichenbild() const
-{
-    if (!FGrafikTransparent)
-        return FPicture;
-    QImage bild = FPicture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb durchsichtig = bild.pixel(0, bild.height() - 1);
-    for (int y = 0; y < bild.height(); ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < bild.width(); ++x)
-            if (zeile[x] == durchsichtig)
-                zeile[x] = 0;
-    }
-    return bild;
-}
+// The picture as drawn: with transparency, its transparent colour is left out.
+QImage TPanel3D::Zeichenbild() const { return FGrafikTransparent ? Ohne_Transparente_Farbe(FPicture) : FPicture; }
 
 void TPanel3D::PaintPicture(QPainter& p)
 {
@@ -268,8 +209,8 @@ void TPanel3D::Bild_Kacheln(QPainter& p, const QImage& bild, const QRect& r) con
 
 int TPanel3D::FrameWidth() const
 {
-    return (FBevelOuter != TPanelBevel::bvNone ? FBevelWidth + 1 : 0) +
-           (FBevelInner != TPanelBevel::bvNone ? FBevelWidth : 0) + FBorderWidth;
+    return (FBevelOuter != TPanelBevel::bvNone ? FBevelWidth + 1 : 0)
+           + (FBevelInner != TPanelBevel::bvNone ? FBevelWidth : 0) + FBorderWidth;
 }
 
 // Measured from the outer size: a window border is not subtracted.
@@ -502,10 +443,7 @@ void TPanel3D::Umrisse_Ziehen(QPainter& p, const QPainterPath& pfad) const
     if (FTextOutlineMode == TPenMode::pmNop)
         return;
     p.save();
-    QPen stift(Stiftfarbe(FTextOutlineMode, FTextOutlineColor));
-    stift.setWidth(FTextOutlineWidth);
-    stift.setStyle(Stiftstile[std::size_t(FTextOutlineStyle)]);
-    p.setCompositionMode(Rasteroperationen[std::size_t(FTextOutlineMode)]);
-    p.strokePath(pfad, stift);
+    p.setCompositionMode(Mischmodus(FTextOutlineMode));
+    p.strokePath(pfad, Stift(FTextOutlineMode, FTextOutlineStyle, FTextOutlineColor, FTextOutlineWidth));
     p.restore();
 }

@@ -12,6 +12,7 @@
 
 #include "Farben.h"
 #include "Label3D.h"
+#include "Stiftmodus.h"
 #include "TextTypen.h"
 
 #include <QFont>
@@ -26,15 +27,39 @@ enum class TAlignmentVert : std::uint8_t { taTopJustify, taBottomJustify, taMidd
 // A single-line window border around the panel, outside its client area.
 enum class TBorderStyle : std::uint8_t { bsNone, bsSingle };
 enum class TPanelBevel : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
-// How the outline pen combines with what is below, as the Windows raster operations.
-enum class TPenMode : std::uint8_t {
-    pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
-    pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
-};
-enum class TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
-
 class TPanel3D : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(TPanelBevel BevelInner READ BevelInner WRITE SetBevelInner)
+    Q_PROPERTY(TPanelBevel BevelOuter READ BevelOuter WRITE SetBevelOuter)
+    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
+    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(TColor FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(TAlignment AlignmentHorz READ AlignmentHorz WRITE SetAlignmentHorz)
+    Q_PROPERTY(TAlignmentVert AlignmentVert READ AlignmentVert WRITE SetAlignmentVert)
+    Q_PROPERTY(QImage Picture READ Picture WRITE SetPicture)
+    Q_PROPERTY(TAlignment PictureAlignmentHorz READ PictureAlignmentHorz WRITE SetPictureAlignmentHorz)
+    Q_PROPERTY(TAlignmentVert PictureAlignmentVert READ PictureAlignmentVert WRITE SetPictureAlignmentVert)
+    Q_PROPERTY(bool PictureAll READ PictureAll WRITE SetPictureAll)
+    Q_PROPERTY(bool PictureAutoSize READ PictureAutoSize WRITE SetPictureAutoSize)
+    Q_PROPERTY(bool PictureCenter READ PictureCenter WRITE SetPictureCenter)
+    Q_PROPERTY(bool PictureDock READ PictureDock WRITE SetPictureDock)
+    Q_PROPERTY(bool PictureFullRepaint READ PictureFullRepaint WRITE SetPictureFullRepaint)
+    Q_PROPERTY(bool PictureStretch READ PictureStretch WRITE SetPictureStretch)
+    Q_PROPERTY(bool PictureTransparent READ PictureTransparent WRITE SetPictureTransparent)
+    Q_PROPERTY(std::uint8_t TextAbstand READ TextAbstand WRITE SetTextAbstand)
+    Q_PROPERTY(bool TextAntialiased READ TextAntialiased WRITE SetTextAntialiased)
+    Q_PROPERTY(bool TextOutline READ TextOutline WRITE SetTextOutline)
+    Q_PROPERTY(TColor TextOutlineColor READ TextOutlineColor WRITE SetTextOutlineColor)
+    Q_PROPERTY(TPenMode TextOutlineMode READ TextOutlineMode WRITE SetTextOutlineMode)
+    Q_PROPERTY(TPenStyle TextOutlineStyle READ TextOutlineStyle WRITE SetTextOutlineStyle)
+    Q_PROPERTY(std::uint8_t TextOutlineWidth READ TextOutlineWidth WRITE SetTextOutlineWidth)
+    Q_PROPERTY(bool TextScale READ TextScale WRITE SetTextScale)
+    Q_PROPERTY(TColor TextShadowColor READ TextShadowColor WRITE SetTextShadowColor)
+    Q_PROPERTY(std::uint8_t TextShadowWidth READ TextShadowWidth WRITE SetTextShadowWidth)
+    Q_PROPERTY(TTextStyle TextStyle READ TextStyle WRITE SetTextStyle)
 
 public:
     // 185 x 41 pixels.
@@ -160,10 +185,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    template <typename T>
-    void Aendern(T& feld, T wert);
-    template <typename T>
-    void Setzen(T& feld, T wert);
     void Fenster_Erzeugt();
     void Grafik_Transparenz_Setzen(bool wert);
     void Palettenfarbe_Setzen();

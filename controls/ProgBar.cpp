@@ -1,9 +1,11 @@
 #include "ProgBar.h"
 
+#include "Eigenschaft.h"
+#include "Leinwand.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -18,40 +20,9 @@ long long NearestInt(long double v)
 
 namespace {
 
-// Pixel-exact drawing on the off-screen image with the Windows rules: rectangles leave out their
-// right and bottom edges, a line leaves out its end point. QPainter's lines would include it.
-// Coordinates may lie far outside the image (a Position far above Max); everything is clipped.
-class Leinwand {
-public:
-    explicit Leinwand(QImage& bild) : Bild(bild) {}
-
-    void Fuellen(long long links, long long oben, long long rechts, long long unten, QRgb farbe)
-    {
-        links = std::max(links, 0LL);
-        oben = std::max(oben, 0LL);
-        rechts = std::min<long long>(rechts, Bild.width());
-        unten = std::min<long long>(unten, Bild.height());
-        for (long long y = oben; y < unten; ++y)
-            for (long long x = links; x < rechts; ++x)
-                Bild.setPixel(int(x), int(y), farbe);
-    }
-
-    // An axis-parallel line from (x1, y1) towards (x2, y2), the end point left out.
-    void Linie(long long x1, long long y1, long long x2, long long y2, QRgb farbe)
-    {
-        if (y1 == y2 && x1 != x2)
-            Fuellen(x1 < x2 ? x1 : x2 + 1, y1, x1 < x2 ? x2 : x1 + 1, y1 + 1, farbe);
-        else if (x1 == x2 && y1 != y2)
-            Fuellen(x1, y1 < y2 ? y1 : y2 + 1, x1 + 1, y1 < y2 ? y2 : y1 + 1, farbe);
-    }
-
-private:
-    QImage& Bild;
-};
-
 QRgb Rgb(TColor farbe) { return Farbe_Zu_QColor(farbe).rgb(); }
 
-void DrawFrame(Leinwand& leinwand, long long x1, long long y1, long long x2, long long y2, TProgBarBorderStyle stil)
+void DrawFrame(TLeinwand& leinwand, long long x1, long long y1, long long x2, long long y2, TProgBarBorderStyle stil)
 {
     switch (stil) {
     case TProgBarBorderStyle::sbsNone:
@@ -99,37 +70,24 @@ TProgBar::TProgBar(QWidget* parent) : QWidget(parent), FBarColor(clActiveCaption
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-template <typename T>
-void TProgBar::Aendern(T& feld, T wert)
-{
-    if (feld == wert)
-        return;
-    feld = wert;
-    update();
-}
-
-void TProgBar::SetBarColor(TColor wert) { Aendern(FBarColor, wert); }
-void TProgBar::SetBarStyle(TProgBarBorderStyle wert) { Aendern(FBarStyle, wert); }
-void TProgBar::SetBorderStyle(TProgBarBorderStyle wert) { Aendern(FBorderStyle, wert); }
-void TProgBar::SetMax(std::int32_t wert) { Aendern(FMax, wert); }
-void TProgBar::SetMin(std::int32_t wert) { Aendern(FMin, wert); }
-void TProgBar::SetmitOffset(bool wert) { Aendern(FmitOffset, wert); }
-void TProgBar::SetOrientation(TBarOrientation wert) { Aendern(FOrientation, wert); }
-void TProgBar::SetSmooth(bool wert) { Aendern(FSmooth, wert); }
+void TProgBar::SetBarColor(TColor wert) { Aendern(*this, FBarColor, wert); }
+void TProgBar::SetBarStyle(TProgBarBorderStyle wert) { Aendern(*this, FBarStyle, wert); }
+void TProgBar::SetBorderStyle(TProgBarBorderStyle wert) { Aendern(*this, FBorderStyle, wert); }
+void TProgBar::SetMax(std::int32_t wert) { Aendern(*this, FMax, wert); }
+void TProgBar::SetMin(std::int32_t wert) { Aendern(*this, FMin, wert); }
+void TProgBar::SetmitOffset(bool wert) { Aendern(*this, FmitOffset, wert); }
+void TProgBar::SetOrientation(TBarOrientation wert) { Aendern(*this, FOrientation, wert); }
+void TProgBar::SetSmooth(bool wert) { Aendern(*this, FSmooth, wert); }
 
 void TProgBar::SetPosition(std::int32_t wert)
 {
-    if (FPosition == wert)
+    if (!Neuer_Wert(FPosition, wert))
         return;
-    FPosition = wert;
     // The splash screen advances the bar between loading steps, without an event loop turn.
     repaint();
 }
 
-int TProgBar::Inset() const
-{
-    return 1 + (FmitOffset ? 1 : 0) + (FBarStyle != TProgBarBorderStyle::sbsNone ? 1 : 0);
-}
+int TProgBar::Inset() const { return 1 + (FmitOffset ? 1 : 0) + (FBarStyle != TProgBarBorderStyle::sbsNone ? 1 : 0); }
 
 long long TProgBar::Fuellung(int strecke) const
 {
@@ -137,10 +95,7 @@ long long TProgBar::Fuellung(int strecke) const
     return NearestInt(static_cast<long double>(strecke) / FMax * FPosition);
 }
 
-void TProgBar::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawImage(0, 0, Bild());
-}
+void TProgBar::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, Bild()); }
 
 void TProgBar::changeEvent(QEvent* event)
 {
@@ -153,7 +108,7 @@ QImage TProgBar::Bild() const
 {
     QImage bild(size(), QImage::Format_RGB32);
     bild.fill(palette().color(backgroundRole()));
-    Leinwand leinwand(bild);
+    TLeinwand leinwand(bild);
     DrawFrame(leinwand, 0, 0, width() - 1, height() - 1, FBorderStyle);
     if (FMax != 0 && FPosition != 0) {
         if (FOrientation == TBarOrientation::pbHorizontal)
@@ -166,7 +121,7 @@ QImage TProgBar::Bild() const
 
 void TProgBar::Horizontal_Zeichnen(QImage& bild) const
 {
-    Leinwand leinwand(bild);
+    TLeinwand leinwand(bild);
     const QRgb farbe = Rgb(FBarColor);
     const int inset = Inset();
     const long long w = width();
@@ -195,7 +150,7 @@ void TProgBar::Horizontal_Zeichnen(QImage& bild) const
 
 void TProgBar::Vertikal_Zeichnen(QImage& bild) const
 {
-    Leinwand leinwand(bild);
+    TLeinwand leinwand(bild);
     const QRgb farbe = Rgb(FBarColor);
     const int inset = Inset();
     const long long rechts = width() - inset;

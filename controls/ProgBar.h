@@ -22,6 +22,15 @@ long long NearestInt(long double v);
 
 class TProgBar : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(TColor BarColor READ BarColor WRITE SetBarColor)
+    Q_PROPERTY(TProgBarBorderStyle BarStyle READ BarStyle WRITE SetBarStyle)
+    Q_PROPERTY(TProgBarBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(std::int32_t Max READ Max WRITE SetMax)
+    Q_PROPERTY(std::int32_t Min READ Min WRITE SetMin)
+    Q_PROPERTY(bool mitOffset READ mitOffset WRITE SetmitOffset)
+    Q_PROPERTY(TBarOrientation Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(std::int32_t Position READ Position WRITE SetPosition)
+    Q_PROPERTY(bool Smooth READ Smooth WRITE SetSmooth)
 
 public:
     // 150 x 13 pixels.
@@ -57,8 +66,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    template <typename T>
-    void Aendern(T& feld, T wert);
     int Inset() const;
 
     void Horizontal_Zeichnen(QImage& bild) const;

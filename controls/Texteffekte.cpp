@@ -14,6 +14,11 @@ unsigned DT_Ausrichtung(TAlignment alignment)
     }
 }
 
+unsigned Textformat(TAlignment alignment, bool umbruch)
+{
+    return DT_EXPANDTABS | (umbruch ? DT_WORDBREAK : 0) | DT_Ausrichtung(alignment);
+}
+
 std::vector<TTextKopie> Effektkopien(TTextStyle stil, TColor schattenfarbe, int schattenVon, int schattenBis)
 {
     std::vector<TTextKopie> kopien;
@@ -27,3 +32,5 @@ std::vector<TTextKopie> Effektkopien(TTextStyle stil, TColor schattenfarbe, int 
     }
     return kopien;
 }
+
+std::vector<TTextKopie> Gesperrter_Text() { return {{1, 1, clBtnHighlight}, {0, 0, clBtnShadow}}; }

@@ -1,7 +1,10 @@
 #include "VeskButton.h"
 
+#include "Eigenschaft.h"
 #include "Label3D.h"
+#include "Leinwand.h"
 #include "TextZeichnen.h"
+#include "Transparenz.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,50 +82,7 @@ bool Fokus_Zwischen_Controls(const QFocusEvent& event)
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
-bool Ist_Schwarz(const QImage& maske, QPoint p)
-{
-    return maske.valid(p) && (maske.pixel(p) & 0xFFFFFFu) == 0;
-}
-
-// A face with its transparent colour left out: the bottom-left pixel's colour, white for a
-// monochrome bitmap.
-QImage Transparent(const QImage& gesicht)
-{
-    const bool einfarbig = gesicht.depth() == 1;
-    QImage bild = gesicht.convertToFormat(QImage::Format_ARGB32);
-    const QRgb schluessel = einfarbig ? 0xFFFFFFu : bild.pixel(0, bild.height() - 1) & 0xFFFFFFu;
-    for (int y = 0; y < bild.height(); ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < bild.width(); ++x)
-            if ((zeile[x] & 0xFFFFFFu) == schluessel)
-                zeile[x] = 0;
-    }
-    return bild;
-}
-
-// The platform's focus rectangle: every second pixel of the outline inverted, in a checkerboard
-// fixed to the image, so drawing it twice takes it away again. r excludes right and bottom.
-void Fokusrahmen_Invertieren(QImage& bild, const QRect& r)
-{
-    const auto invertieren = [&bild](int x, int y) {
-        if (bild.valid(x, y) && (x + y) % 2 == 0)
-            bild.setPixel(x, y, bild.pixel(x, y) ^ 0xFFFFFFu);
-    };
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    const int rechts = r.x() + r.width() - 1;
-    const int unten = r.y() + r.height() - 1;
-    for (int x = r.x(); x <= rechts; ++x) {
-        invertieren(x, r.y());
-        if (unten != r.y())
-            invertieren(x, unten);
-    }
-    for (int y = r.y() + 1; y < unten; ++y) {
-        invertieren(r.x(), y);
-        if (rechts != r.x())
-            invertieren(rechts, y);
-    }
-}
+bool Ist_Schwarz(const QImage& maske, QPoint p) { return maske.valid(p) && (maske.pixel(p) & 0xFFFFFFu) == 0; }
 
 // The hint of a bound action: Qt makes a tooltip up from the text when none was set, and the
 // action has no hint then.
@@ -157,35 +117,25 @@ TCustomVeskButton::~TCustomVeskButton()
 
 void TCustomVeskButton::SetZeigerQuelle(TZeigerQuelle quelle) { Zeigerquelle = std::move(quelle); }
 
-template <typename T>
-void TCustomVeskButton::Aendern(T& feld, T wert)
-{
-    if (feld == wert)
-        return;
-    feld = wert;
-    update();
-}
-
-void TCustomVeskButton::SetAlignment(TAlignment wert) { Aendern(FAlignment, wert); }
-void TCustomVeskButton::SetTextGedruecktColor(TColor wert) { Aendern(FTextGedruecktColor, wert); }
-void TCustomVeskButton::SetTextGedruecktShadowColor(TColor wert) { Aendern(FTextGedruecktShadowColor, wert); }
-void TCustomVeskButton::SetTextLayout(TTextLayout wert) { Aendern(FTextLayout, wert); }
-void TCustomVeskButton::SetTextMarkiertColor(TColor wert) { Aendern(FTextMarkiertColor, wert); }
-void TCustomVeskButton::SetTextMarkiertShadowColor(TColor wert) { Aendern(FTextMarkiertShadowColor, wert); }
-void TCustomVeskButton::SetTextOffsetHorz(std::uint8_t wert) { Aendern(FTextOffsetHorz, wert); }
-void TCustomVeskButton::SetTextOffsetVert(std::uint8_t wert) { Aendern(FTextOffsetVert, wert); }
-void TCustomVeskButton::SetTextShadowColor(TColor wert) { Aendern(FTextShadowColor, wert); }
-void TCustomVeskButton::SetTextShow(bool wert) { Aendern(FTextShow, wert); }
-void TCustomVeskButton::SetTextStyle(TTextStyle wert) { Aendern(FTextStyle, wert); }
-void TCustomVeskButton::SetTextWordWrap(bool wert) { Aendern(FTextWordWrap, wert); }
-void TCustomVeskButton::SetFontColor(TColor wert) { Aendern(FFontColor, wert); }
-void TCustomVeskButton::SetButtTransparent(bool wert) { Aendern(FButtTransparent, wert); }
+void TCustomVeskButton::SetAlignment(TAlignment wert) { Aendern(*this, FAlignment, wert); }
+void TCustomVeskButton::SetTextGedruecktColor(TColor wert) { Aendern(*this, FTextGedruecktColor, wert); }
+void TCustomVeskButton::SetTextGedruecktShadowColor(TColor wert) { Aendern(*this, FTextGedruecktShadowColor, wert); }
+void TCustomVeskButton::SetTextLayout(TTextLayout wert) { Aendern(*this, FTextLayout, wert); }
+void TCustomVeskButton::SetTextMarkiertColor(TColor wert) { Aendern(*this, FTextMarkiertColor, wert); }
+void TCustomVeskButton::SetTextMarkiertShadowColor(TColor wert) { Aendern(*this, FTextMarkiertShadowColor, wert); }
+void TCustomVeskButton::SetTextOffsetHorz(std::uint8_t wert) { Aendern(*this, FTextOffsetHorz, wert); }
+void TCustomVeskButton::SetTextOffsetVert(std::uint8_t wert) { Aendern(*this, FTextOffsetVert, wert); }
+void TCustomVeskButton::SetTextShadowColor(TColor wert) { Aendern(*this, FTextShadowColor, wert); }
+void TCustomVeskButton::SetTextShow(bool wert) { Aendern(*this, FTextShow, wert); }
+void TCustomVeskButton::SetTextStyle(TTextStyle wert) { Aendern(*this, FTextStyle, wert); }
+void TCustomVeskButton::SetTextWordWrap(bool wert) { Aendern(*this, FTextWordWrap, wert); }
+void TCustomVeskButton::SetFontColor(TColor wert) { Aendern(*this, FFontColor, wert); }
+void TCustomVeskButton::SetButtTransparent(bool wert) { Aendern(*this, FButtTransparent, wert); }
 
 void TCustomVeskButton::SetCaption(const QString& wert)
 {
-    if (FCaption == wert)
+    if (!Neuer_Wert(FCaption, wert))
         return;
-    FCaption = wert;
     Kuerzel.Anmelden(FCaption);
     update();
 }
@@ -287,10 +237,16 @@ void TCustomVeskButton::SetDown(bool wert)
 {
     if (FButtTyp == TButtTyp::Button || FDown == wert)
         return;
-    FDown = wert;
+    Down_Merken(wert);
     if (FDown && FGroupIndex != 0)
         Gruppe_Loesen();
     repaint();
+}
+
+void TCustomVeskButton::Down_Merken(bool wert)
+{
+    if (Neuer_Wert(FDown, wert))
+        emit DownChanged(FDown);
 }
 
 void TCustomVeskButton::SetAllowAllUp(bool wert)
@@ -406,7 +362,7 @@ void TCustomVeskButton::Klick()
     if (!Fokus_Nehmen())
         return;
     if (FButtTyp == TButtTyp::Schalter)
-        FDown = FGroupIndex == 0 || FAllowAllUp ? !FDown : true;
+        Down_Merken(FGroupIndex == 0 || FAllowAllUp ? !FDown : true);
     if (FGroupIndex != 0 && FDown)
         Gruppe_Loesen();
     Pressed = false;
@@ -479,14 +435,10 @@ void TCustomVeskButton::Automatische_Groesse()
 
 // ---- Qt events ----
 
-bool TCustomVeskButton::event(QEvent* event)
+void TCustomVeskButton::Kuerzel_Getippt()
 {
-    if (Kuerzel.Getroffen(*event)) {
-        if (Kann_Fokus())
-            Tastaturklick();
-        return true;
-    }
-    return QWidget::event(event);
+    if (Kann_Fokus())
+        Tastaturklick();
 }
 
 void TCustomVeskButton::mousePressEvent(QMouseEvent* event)
@@ -581,10 +533,7 @@ void TCustomVeskButton::Maske_Strecken()
 
 // ---- Painting ----
 
-void TCustomVeskButton::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawImage(0, 0, Bild());
-}
+void TCustomVeskButton::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, Bild()); }
 
 QImage TCustomVeskButton::Bild() const
 {
@@ -599,7 +548,7 @@ QImage TCustomVeskButton::Bild() const
             Beschriftung_Zeichnen(painter, r, zustand);
     }
     if (HasFocus && FTextShowFocus)
-        Fokusrahmen_Invertieren(bild, r.adjusted(-2, 0, 2, 0));
+        TLeinwand(bild).Fokusrahmen(r.adjusted(-2, 0, 2, 0));
     return bild;
 }
 
@@ -637,12 +586,7 @@ void TCustomVeskButton::Gesicht_Zeichnen(QPainter& painter, TZustand zustand) co
     if (gesicht.isNull())
         return;
     // Stretched without smoothing, as a plain copy would be.
-    painter.drawImage(rect(), FButtTransparent ? Transparent(gesicht) : gesicht);
-}
-
-unsigned TCustomVeskButton::Textformat() const
-{
-    return DT_EXPANDTABS | (FTextWordWrap ? DT_WORDBREAK : 0) | DT_Ausrichtung(FAlignment);
+    painter.drawImage(rect(), FButtTransparent ? Ohne_Transparente_Farbe(gesicht) : gesicht);
 }
 
 QRect TCustomVeskButton::Textrechteck() const
@@ -651,7 +595,7 @@ QRect TCustomVeskButton::Textrechteck() const
     const int h = height();
     QRect r(FTextOffsetHorz, FTextOffsetVert, w - 2 * FTextOffsetHorz, h - 2 * FTextOffsetVert);
     const int breite = r.width();
-    DrawText(font(), FCaption, r, Textformat() | DT_CALCRECT);
+    DrawText(font(), FCaption, r, Textformat(FAlignment, FTextWordWrap) | DT_CALCRECT);
     // Broken into lines, the caption keeps the rectangle's width and only grows downwards.
     if (FTextWordWrap)
         r.setWidth(breite);
@@ -675,10 +619,12 @@ QRect TCustomVeskButton::Textrechteck() const
 std::vector<TTextKopie> TCustomVeskButton::Textdurchgaenge(TZustand zustand) const
 {
     if (!isEnabled())
-        return {{1, 1, clBtnHighlight}, {0, 0, clBtnShadow}};
+        return Gesperrter_Text();
     const bool gedrueckt = zustand == TZustand::Gedrueckt;
     const bool markiert = !gedrueckt && zustand != TZustand::Normal;
-    const TColor schatten = gedrueckt ? FTextGedruecktShadowColor : markiert ? FTextMarkiertShadowColor : FTextShadowColor;
+    const TColor schatten = gedrueckt  ? FTextGedruecktShadowColor
+                            : markiert ? FTextMarkiertShadowColor
+                                       : FTextShadowColor;
     const TColor text = gedrueckt ? FTextGedruecktColor : markiert ? FTextMarkiertColor : FFontColor;
     std::vector<TTextKopie> durchgaenge = Effektkopien(FTextStyle, schatten, 1, 1);
     durchgaenge.push_back({0, 0, text});
@@ -690,6 +636,6 @@ void TCustomVeskButton::Beschriftung_Zeichnen(QPainter& painter, const QRect& r,
     for (const TTextKopie& d : Textdurchgaenge(zustand)) {
         QRect ziel = r.translated(d.Dx, d.Dy);
         painter.setPen(Farbe_Zu_QColor(d.Farbe));
-        DrawText(painter, font(), FCaption, ziel, Textformat());
+        DrawText(painter, font(), FCaption, ziel, Textformat(FAlignment, FTextWordWrap));
     }
 }

@@ -16,8 +16,8 @@
 
 #include "Farben.h"
 #include "Kuerzel.h"
-#include "Texteffekte.h"
 #include "TextTypen.h"
+#include "Texteffekte.h"
 
 #include <QCursor>
 #include <QImage>
@@ -36,6 +36,34 @@ enum class TButtTyp : std::uint8_t { Button, Schalter };
 
 class TCustomVeskButton : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(bool AllowAllUp READ AllowAllUp WRITE SetAllowAllUp)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(QImage ButtGedrueckt READ ButtGedrueckt WRITE SetButtGedrueckt)
+    Q_PROPERTY(QImage ButtMarkiert READ ButtMarkiert WRITE SetButtMarkiert)
+    Q_PROPERTY(QImage ButtMaske READ ButtMaske WRITE SetButtMaske)
+    Q_PROPERTY(QImage ButtNormal READ ButtNormal WRITE SetButtNormal)
+    Q_PROPERTY(bool ButtShowFocus READ ButtShowFocus WRITE SetButtShowFocus)
+    Q_PROPERTY(bool ButtTransparent READ ButtTransparent WRITE SetButtTransparent)
+    Q_PROPERTY(TButtTyp ButtTyp READ ButtTyp WRITE SetButtTyp)
+    Q_PROPERTY(bool Down READ Down WRITE SetDown NOTIFY DownChanged)
+    Q_PROPERTY(std::int32_t GroupIndex READ GroupIndex WRITE SetGroupIndex)
+    Q_PROPERTY(TColor TextGedruecktColor READ TextGedruecktColor WRITE SetTextGedruecktColor)
+    Q_PROPERTY(TColor TextGedruecktShadowColor READ TextGedruecktShadowColor WRITE SetTextGedruecktShadowColor)
+    Q_PROPERTY(TTextLayout TextLayout READ TextLayout WRITE SetTextLayout)
+    Q_PROPERTY(TColor TextMarkiertColor READ TextMarkiertColor WRITE SetTextMarkiertColor)
+    Q_PROPERTY(TColor TextMarkiertShadowColor READ TextMarkiertShadowColor WRITE SetTextMarkiertShadowColor)
+    Q_PROPERTY(std::uint8_t TextOffsetHorz READ TextOffsetHorz WRITE SetTextOffsetHorz)
+    Q_PROPERTY(std::uint8_t TextOffsetVert READ TextOffsetVert WRITE SetTextOffsetVert)
+    Q_PROPERTY(TColor TextShadowColor READ TextShadowColor WRITE SetTextShadowColor)
+    Q_PROPERTY(bool TextShow READ TextShow WRITE SetTextShow)
+    Q_PROPERTY(bool TextShowFocus READ TextShowFocus WRITE SetTextShowFocus)
+    Q_PROPERTY(TTextStyle TextStyle READ TextStyle WRITE SetTextStyle)
+    Q_PROPERTY(bool TextWordWrap READ TextWordWrap WRITE SetTextWordWrap)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(TColor FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(QAction* Action READ Action WRITE SetAction)
 
 public:
     // 101 x 25 pixels, in the tab order.
@@ -145,9 +173,11 @@ signals:
     // Also every 10 ms while the pointer rests on the button, then without shift state at (0, 0).
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    // The down state of a toggle changed: by a click, by SetDown, or by another button of its
+    // group going down.
+    void DownChanged(bool down);
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -164,9 +194,6 @@ private:
     // The five visual states, in the order in which their rules are tried.
     enum class TZustand { Normal = 1, Markiert, TextMarkiert, BeideMarkiert, Gedrueckt };
 
-    template <typename T>
-    void Aendern(T& feld, T wert);
-
     // Behaviour
     void UpdateHot();
     void Bewegen(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
@@ -174,6 +201,9 @@ private:
     void Klick();
     void Loslassen(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void Tastaturklick();
+    void Kuerzel_Getippt();
+    // Stores the down state and reports a change.
+    void Down_Merken(bool wert);
     bool Ist_Dialogtaste(const QKeyEvent& event) const;
     bool Kann_Fokus() const;
     bool Fokus_Nehmen();
@@ -195,7 +225,6 @@ private:
     TZustand Zustand() const;
     const QImage& Gesicht(TZustand zustand) const;
     void Gesicht_Zeichnen(QPainter& painter, TZustand zustand) const;
-    unsigned Textformat() const;
     QRect Textrechteck() const;
     // One drawing of the caption: offset from its place and colour. The effect's come first.
     // The caption's effect copies and the caption itself, in drawing order.
@@ -241,7 +270,7 @@ private:
     bool KlickMarkiert = false;
     QTimer* HoverTimer = nullptr;
     // Only a first press of the mnemonic counts, not the key's repetition.
-    TKuerzel Kuerzel{*this, true};
+    TKuerzel Kuerzel{*this, true, [this] { Kuerzel_Getippt(); }};
     // The button's size when the mask was last fitted to it. Qt tells a hidden widget of no size
     // change, so the mask catches up wherever it is used.
     QSize Maskengroesse;

@@ -4,8 +4,7 @@ namespace {
 TSpielbeobachter Kein_Beobachter;
 }
 
-TSpielregeln::TSpielregeln(TSpielbeobachter* beobachter)
-    : Beobachter(beobachter ? beobachter : &Kein_Beobachter)
+TSpielregeln::TSpielregeln(TSpielbeobachter* beobachter) : Beobachter(beobachter ? beobachter : &Kein_Beobachter)
 {
     Spiel_Zuruecksetzen();
 }
@@ -206,9 +205,9 @@ bool TSpielregeln::Hat_Gleichen_Nachbarn(int Spalte, int Zeile) const
 {
     const std::uint8_t code = Stand.Feld[Spalte][Zeile];
     return (Spalte - 1 >= Stand.Erste_Spalte && Stand.Feld[Spalte - 1][Zeile] == code)
-        || (Spalte + 1 <= Stand.Letzte_Spalte && Stand.Feld[Spalte + 1][Zeile] == code)
-        || (Zeile >= 1 && Stand.Feld[Spalte][Zeile - 1] == code)
-        || (Zeile <= Letzte_Zeile - 1 && Stand.Feld[Spalte][Zeile + 1] == code);
+           || (Spalte + 1 <= Stand.Letzte_Spalte && Stand.Feld[Spalte + 1][Zeile] == code)
+           || (Zeile >= 1 && Stand.Feld[Spalte][Zeile - 1] == code)
+           || (Zeile <= Letzte_Zeile - 1 && Stand.Feld[Spalte][Zeile + 1] == code);
 }
 
 bool TSpielregeln::Zug_Moeglich() const

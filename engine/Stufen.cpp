@@ -9,10 +9,7 @@ void TStufen::Stufe_Speichern(const TSpielstand& Spielstand)
     Stufen[(Aelteste + Stufen_Anzahl - 1) % Maximum] = Spielstand;
 }
 
-const TSpielstand& TStufen::Stufe(std::uint16_t nummer) const
-{
-    return Stufen[(Aelteste + nummer - 1) % Maximum];
-}
+const TSpielstand& TStufen::Stufe(std::uint16_t nummer) const { return Stufen[(Aelteste + nummer - 1) % Maximum]; }
 
 void TStufen::Neueste_Entfernen()
 {

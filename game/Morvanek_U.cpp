@@ -7,6 +7,7 @@
 #include "Fensterlage.h"
 #include "Kanten.h"
 #include "Label3D.h"
+#include "Schriften.h"
 #include "Spielbrett.h"
 #include "VeskButton.h"
 #include "Zugleiste.h"
@@ -44,14 +45,6 @@ constexpr int Zugleistenhoehe = 25;
 constexpr TColor Orange = RGB_Farbe(255, 128, 0);
 // How long the name of a newly chosen stone set stays in the side panel.
 constexpr int Steinsatz_Anzeigedauer = 2000;
-
-QFont Schrift(const char* Familie, int Pixel, bool Fett)
-{
-    QFont font(QString::fromLatin1(Familie));
-    font.setPixelSize(Pixel);
-    font.setBold(Fett);
-    return font;
-}
 
 // The areas of all screens that windows may use.
 QList<QRect> Bildschirmflaechen()
@@ -190,7 +183,7 @@ void TFMorvanek::Kopf_Anlegen()
     Titel->SetAutoSize(false);
     Titel->setGeometry(0, Titel_Oben, 148, 23);
     Titel->SetTransparent(true);
-    Titel->setFont(Schrift("Arial Rounded MT Bold", 19, true));
+    Titel->setFont(Schrift(QStringLiteral("Arial Rounded MT Bold"), 19, true));
     Titel->SetTextStyle(TTextStyle::taShadow);
     Titel->SetCaption(QStringLiteral("Tavelin"));
     Size = new TZugleiste(PKopf, [this] { return B_Maximize->Down(); });
@@ -226,7 +219,7 @@ TVeskButton* TFMorvanek::Befehlsknopf(int y, QAction* aktion)
     knopf->setGeometry(0, y, Linksbreite, 30);
     knopf->SetAlignment(TAlignment::taLeftJustify);
     knopf->SetTextOffsetHorz(25);
-    knopf->setFont(Schrift("Arial", 12, true));
+    knopf->setFont(Schrift(QStringLiteral("Arial"), 12, true));
     if (aktion)
         knopf->SetAction(aktion);
     return knopf;
@@ -257,7 +250,7 @@ TLabel3D* TFMorvanek::Zahl(QRect entwurf, int pixel, bool fett)
     label->SetAutoSize(false);
     label->SetTransparent(true);
     label->SetAlignment(TAlignment::taRightJustify);
-    label->setFont(Schrift("Arial", pixel, fett));
+    label->setFont(Schrift(QStringLiteral("Arial"), pixel, fett));
     label->SetFontColor(Orange);
     label->SetCaption(QStringLiteral("0"));
     Unten_Verankern(label, entwurf);
@@ -304,7 +297,7 @@ void TFMorvanek::Pfeile_Anlegen()
     const QChar hand[] = {QChar(0x261C), QChar(0x261E)};
     TVeskButton* pfeile[] = {BLeft, BRight};
     for (int i = 0; i < 2; ++i) {
-        pfeile[i]->setFont(Schrift("Wingdings", 24, false));
+        pfeile[i]->setFont(Schrift(QStringLiteral("Wingdings"), 24, false));
         pfeile[i]->SetCaption(QString(hand[i]));
         Unten_Verankern(pfeile[i], {80 + 27 * i, 424, 28, 20});
     }

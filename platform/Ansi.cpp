@@ -12,10 +12,7 @@ constexpr std::array<char16_t, 32> Mitte = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98
 };
 
-char16_t Zeichen(unsigned char byte)
-{
-    return byte >= 0x80 && byte < 0xA0 ? Mitte[byte - 0x80] : char16_t(byte);
-}
+char16_t Zeichen(unsigned char byte) { return byte >= 0x80 && byte < 0xA0 ? Mitte[byte - 0x80] : char16_t(byte); }
 
 char Byte(char16_t zeichen)
 {

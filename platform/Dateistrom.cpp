@@ -57,9 +57,10 @@ constexpr qsizetype Zufallszeichen = 6;
 // A temporary file beside the path holding the bytes, on the disk before it takes the path.
 std::unique_ptr<QTemporaryFile> Entwurf_Schreiben(const QString& pfad, QByteArrayView inhalt, mode_t rechte)
 {
-    auto entwurf = std::make_unique<QTemporaryFile>(pfad + QLatin1Char('.') + QString(Zufallszeichen, QLatin1Char('X')));
-    if (!entwurf->open() || entwurf->write(inhalt.data(), inhalt.size()) != inhalt.size()
-        || !entwurf->flush() || ::fchmod(entwurf->handle(), rechte) != 0 || ::fsync(entwurf->handle()) != 0)
+    auto entwurf =
+        std::make_unique<QTemporaryFile>(pfad + QLatin1Char('.') + QString(Zufallszeichen, QLatin1Char('X')));
+    if (!entwurf->open() || entwurf->write(inhalt.data(), inhalt.size()) != inhalt.size() || !entwurf->flush()
+        || ::fchmod(entwurf->handle(), rechte) != 0 || ::fsync(entwurf->handle()) != 0)
         Nicht_Erstellbar(pfad);
     return entwurf;
 }
@@ -122,15 +123,9 @@ TDateistrom::~TDateistrom()
         ::close(Handle);
 }
 
-QByteArray TDateistrom::Anfang_Lesen(qsizetype n) const
-{
-    return Lesen(n);
-}
+QByteArray TDateistrom::Anfang_Lesen(qsizetype n) const { return Lesen(n); }
 
-QByteArray TDateistrom::Alles_Lesen() const
-{
-    return Lesen(Groesse());
-}
+QByteArray TDateistrom::Alles_Lesen() const { return Lesen(Groesse()); }
 
 qsizetype TDateistrom::Groesse() const
 {

@@ -42,7 +42,8 @@ TIniEintrag::TIniEintrag(QString sektion, QString schluessel, int wert)
 }
 
 TIniEintrag::TIniEintrag(QString sektion, QString schluessel, bool wert)
-    : Sektion(std::move(sektion)), Schluessel(std::move(schluessel)), Wert(wert ? QStringLiteral("1") : QStringLiteral("0"))
+    : Sektion(std::move(sektion)), Schluessel(std::move(schluessel)),
+      Wert(wert ? QStringLiteral("1") : QStringLiteral("0"))
 {
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // An INI file read and written with the Windows private-profile rules (see TIniText). The file is
 // read once when the object is made; each write reads it again, so that changes made meanwhile by
-// hand survive, and replaces it, with all the keys it is given, in one step through a temporary file beside it, so that a crash
-// never leaves it half-written (where the folder takes no new files, the file is written in place).
+// hand survive, and replaces it, with all the keys it is given, in one step through a temporary file beside it, so that
+// a crash never leaves it half-written (where the folder takes no new files, the file is written in place).
 
 #include "IniText.h"
 

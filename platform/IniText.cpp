@@ -20,20 +20,14 @@ QByteArray Ohne_Zeilenende(const QByteArray& zeile)
 
 QString Ohne_Anfuehrungszeichen(const QString& wert)
 {
-    const bool umschlossen = wert.size() >= 2 && (wert.front() == u'"' || wert.front() == u'\'')
-                             && wert.back() == wert.front();
+    const bool umschlossen =
+        wert.size() >= 2 && (wert.front() == u'"' || wert.front() == u'\'') && wert.back() == wert.front();
     return umschlossen ? wert.mid(1, wert.size() - 2) : wert;
 }
 
-bool Gleich(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool Gleich(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-bool Leer(const QByteArray& zeile)
-{
-    return zeile.trimmed().isEmpty();
-}
+bool Leer(const QByteArray& zeile) { return zeile.trimmed().isEmpty(); }
 
 int Ziffer(QChar zeichen, int basis)
 {

@@ -10,6 +10,14 @@ void Schriften_Einrichten()
     QFont::insertSubstitution(QStringLiteral("Wingdings"), QStringLiteral("DejaVu Sans"));
 }
 
+QFont Schrift(const QString& familie, int pixel, bool fett)
+{
+    QFont font(familie);
+    font.setPixelSize(pixel);
+    font.setBold(fett);
+    return font;
+}
+
 QFont Schrift_Mit_Qualitaet(const QFont& font, bool antialiased)
 {
     QFont kopie = font;

@@ -9,6 +9,9 @@
 // "Wingdings" to DejaVu Sans. Call once at start, before the first font is used.
 void Schriften_Einrichten();
 
+// A font of the family at a pixel size, bold or not.
+QFont Schrift(const QString& familie, int pixel, bool fett = false);
+
 // A copy of the font drawn antialiased or without any smoothing.
 QFont Schrift_Mit_Qualitaet(const QFont& font, bool antialiased);
 

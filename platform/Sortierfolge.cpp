@@ -10,10 +10,7 @@
 
 namespace {
 
-const UChar* Zeichen(QStringView text)
-{
-    return reinterpret_cast<const UChar*>(text.utf16());
-}
+const UChar* Zeichen(QStringView text) { return reinterpret_cast<const UChar*>(text.utf16()); }
 
 // The first eight bytes of a key as one number that orders as the bytes do; a shorter key ends
 // in its zero byte, so the padding zeros take nothing from the order.
@@ -38,10 +35,7 @@ TSortierfolge::TSortierfolge(const QLocale& sprache)
     ucol_setAttribute(Kollator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
 }
 
-TSortierfolge::~TSortierfolge()
-{
-    ucol_close(Kollator);
-}
+TSortierfolge::~TSortierfolge() { ucol_close(Kollator); }
 
 int TSortierfolge::Vergleich(QStringView a, QStringView b) const
 {
@@ -66,8 +60,8 @@ void TSortierfolge::Aufnehmen(QStringView text)
         Schluessel.insert(Schluessel.end(), kurz.begin(), kurz.begin() + laenge);
     } else {
         Schluessel.resize(stelle + std::size_t(laenge));
-        ucol_getSortKey(Kollator, Zeichen(text), int(text.size()), reinterpret_cast<std::uint8_t*>(Schluessel.data() + stelle),
-                        laenge);
+        ucol_getSortKey(Kollator, Zeichen(text), int(text.size()),
+                        reinterpret_cast<std::uint8_t*>(Schluessel.data() + stelle), laenge);
     }
     Eintraege.push_back({Anfang_Von(Schluessel.data() + stelle, std::size_t(laenge)), std::uint32_t(stelle),
                          std::uint32_t(Eintraege.size())});

@@ -39,14 +39,6 @@ constexpr int Titelsymbolbreite = 41;
 
 } // namespace
 
-QFont Schrift(const QString& familie, int pixel, bool fett)
-{
-    QFont font(familie);
-    font.setPixelSize(pixel);
-    font.setBold(fett);
-    return font;
-}
-
 void Flaechenfarbe_Setzen(QWidget& fenster)
 {
     QPalette palette = fenster.palette();

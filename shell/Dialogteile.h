@@ -1,6 +1,8 @@
 #pragma once
-// Pieces the program's dialogs share: fonts by family and pixel size, the plain panel, the thin
+// Pieces the program's dialogs share: fonts (from Schriften.h), the plain panel, the thin
 // dialog edge of windows without caption bar, and the title panel with the program's icon.
+
+#include "Schriften.h"
 
 #include <QFont>
 #include <QRect>
@@ -9,8 +11,6 @@
 class QLabel;
 class TLabel3D;
 class TPanel3D;
-
-QFont Schrift(const QString& familie, int pixel, bool fett = false);
 
 // The window's background in the button-face colour.
 void Flaechenfarbe_Setzen(QWidget& fenster);

@@ -20,10 +20,7 @@ namespace {
 
 // Dates in a total order: a NaN from a damaged file sorts as the oldest date instead of breaking
 // the sort.
-double Datum_Schluessel(double datum)
-{
-    return std::isnan(datum) ? -std::numeric_limits<double>::infinity() : datum;
-}
+double Datum_Schluessel(double datum) { return std::isnan(datum) ? -std::numeric_limits<double>::infinity() : datum; }
 
 // Positive when a is greater.
 template <typename T>
@@ -32,10 +29,7 @@ int Vorzeichen(T a, T b)
     return (a > b) - (a < b);
 }
 
-int Punkte_Vergleich(const TPunkte& a, const TPunkte& b)
-{
-    return Vorzeichen(b.Punkte, a.Punkte);
-}
+int Punkte_Vergleich(const TPunkte& a, const TPunkte& b) { return Vorzeichen(b.Punkte, a.Punkte); }
 
 int Datum_Vergleich(const TPunkte& a, const TPunkte& b)
 {
@@ -89,10 +83,7 @@ std::vector<std::uint32_t> Raenge(const std::vector<QByteArrayView>& namen)
     return folge.Raenge();
 }
 
-bool Mehr_Punkte(const TPunkte& a, const TPunkte& b)
-{
-    return Punkte_Vergleich(a, b) < 0;
-}
+bool Mehr_Punkte(const TPunkte& a, const TPunkte& b) { return Punkte_Vergleich(a, b) < 0; }
 
 // Where each record goes: a counting sort by the rank of its name, which gives every name its
 // stretch of the list in one pass. Also gives where each stretch begins, the end as last entry.
@@ -135,9 +126,7 @@ void Nach_Namen_Sortieren(TPunkteListe& liste)
 
 } // namespace
 
-TBestenliste::TBestenliste(const QString& ordner) : Dateipfad(QDir(ordner).filePath(QStringLiteral("morvanek.dat")))
-{
-}
+TBestenliste::TBestenliste(const QString& ordner) : Dateipfad(QDir(ordner).filePath(QStringLiteral("morvanek.dat"))) {}
 
 void TBestenliste::Bestenliste_Lesen()
 {
@@ -230,7 +219,9 @@ void TBestenliste::Sortieren()
     if (Spalte == Nach_Name)
         Nach_Namen_Sortieren(Liste);
     else if (Spalte == Nach_Datum)
-        std::sort(Liste.begin(), Liste.end(), [](const TPunkte& a, const TPunkte& b) { return Datum_Vergleich(a, b) < 0; });
+        std::sort(Liste.begin(), Liste.end(),
+                  [](const TPunkte& a, const TPunkte& b) { return Datum_Vergleich(a, b) < 0; });
     else if (Spalte == Nach_Punkten)
-        std::sort(Liste.begin(), Liste.end(), [](const TPunkte& a, const TPunkte& b) { return Punkte_Vergleich(a, b) < 0; });
+        std::sort(Liste.begin(), Liste.end(),
+                  [](const TPunkte& a, const TPunkte& b) { return Punkte_Vergleich(a, b) < 0; });
 }

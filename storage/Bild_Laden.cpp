@@ -14,10 +14,7 @@
 
 namespace {
 
-[[noreturn]] void Ungueltig()
-{
-    throw TFehler(QString::fromUtf8(Bitmap_Ungueltig));
-}
+[[noreturn]] void Ungueltig() { throw TFehler(QString::fromUtf8(Bitmap_Ungueltig)); }
 
 // The header from the first bytes, checked against the file's size and against what the budget
 // has left, before anything large is read or made.

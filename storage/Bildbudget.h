@@ -6,10 +6,7 @@
 #include <QImage>
 
 // The bytes of a decoded image of this size, as the loader gives it (32-bit RGB).
-inline qint64 Bildbytes(qint64 Breite, qint64 Hoehe)
-{
-    return Breite * Hoehe * 4;
-}
+inline qint64 Bildbytes(qint64 Breite, qint64 Hoehe) { return Breite * Hoehe * 4; }
 
 class TBildbudget {
 public:

@@ -84,8 +84,8 @@ std::optional<TFelder> Felder_Lesen(const QByteArray& datei)
     f.Kopfgroesse = leser.Zahl(Infokopf_Stelle, 4);
     if (f.Kopfgroesse == Alter_Infokopf)
         Alten_Kopf_Lesen(leser, f);
-    else if (f.Kopfgroesse == Infokopf || f.Kopfgroesse == Infokopf_OS2
-             || f.Kopfgroesse == Infokopf_V4 || f.Kopfgroesse == Infokopf_V5)
+    else if (f.Kopfgroesse == Infokopf || f.Kopfgroesse == Infokopf_OS2 || f.Kopfgroesse == Infokopf_V4
+             || f.Kopfgroesse == Infokopf_V5)
         Kopf_Lesen(leser, f);
     else
         return std::nullopt;

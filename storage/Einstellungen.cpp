@@ -53,10 +53,7 @@ int Hexziffer(QChar zeichen)
     return 0;
 }
 
-QString Datei(const QString& ordner)
-{
-    return QDir(ordner).filePath(QStringLiteral("tavelin.ini"));
-}
+QString Datei(const QString& ordner) { return QDir(ordner).filePath(QStringLiteral("tavelin.ini")); }
 
 } // namespace
 
@@ -86,8 +83,9 @@ TEinstellungen Einstellungen_Lesen(const QString& ordner)
 void Einstellungen_Speichern(const QString& ordner, bool full, int left, int top, int setNr)
 {
     // One replacement of the file for all four keys: each write reads and rewrites it whole.
-    TIniDatei(Datei(ordner)).Schreiben({{QStringLiteral("Size"), QStringLiteral("Full"), full},
-                                        {QStringLiteral("Size"), QStringLiteral("Left"), left},
-                                        {QStringLiteral("Size"), QStringLiteral("Top"), top},
-                                        {QStringLiteral("Sets"), QStringLiteral("SetNr"), setNr}});
+    TIniDatei(Datei(ordner))
+        .Schreiben({{QStringLiteral("Size"), QStringLiteral("Full"), full},
+                    {QStringLiteral("Size"), QStringLiteral("Left"), left},
+                    {QStringLiteral("Size"), QStringLiteral("Top"), top},
+                    {QStringLiteral("Sets"), QStringLiteral("SetNr"), setNr}});
 }

@@ -4,7 +4,7 @@
 // window state and the stone set are written back at the end, the colour and shadow keys are
 // there for editing by hand.
 
-#include "Farben.h"
+#include "Farbwerte.h"
 
 #include <QString>
 

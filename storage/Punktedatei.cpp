@@ -22,10 +22,7 @@ TPunkte TPunkte::Aus_Namensfeld(QByteArrayView feld, std::uint16_t punkte, doubl
     return satz;
 }
 
-QString TPunkte::Name() const
-{
-    return Ansi_Dekodieren(Namensbytes());
-}
+QString TPunkte::Name() const { return Ansi_Dekodieren(Namensbytes()); }
 
 QByteArrayView TPunkte::Namensbytes() const
 {
@@ -40,18 +37,15 @@ namespace {
 
 TPunkte Satz_Dekodieren(const char* satz, bool mit_datum)
 {
-    const double datum = mit_datum ? std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(satz + Datumsstelle))
-                                   : TPunkte::Kein_Datum;
+    const double datum =
+        mit_datum ? std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(satz + Datumsstelle)) : TPunkte::Kein_Datum;
     return TPunkte::Aus_Namensfeld(QByteArrayView(satz, Namenslaenge),
                                    qFromLittleEndian<std::uint16_t>(satz + Punktestelle), datum);
 }
 
 } // namespace
 
-bool Hat_Kopf(QByteArrayView inhalt)
-{
-    return inhalt.startsWith(QByteArrayView(Kopf, Kopflaenge));
-}
+bool Hat_Kopf(QByteArrayView inhalt) { return inhalt.startsWith(QByteArrayView(Kopf, Kopflaenge)); }
 
 QByteArray Satz_Kodieren(const TPunkte& punkte)
 {

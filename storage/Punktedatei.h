@@ -52,7 +52,7 @@ namespace Punktedatei {
 inline constexpr char Kopf[] = "MORVANEK";
 constexpr qsizetype Kopflaenge = 8;
 constexpr qsizetype Namenslaenge = qsizetype(TPunkte::Namenslaenge);
-constexpr qsizetype Punktestelle = Namenslaenge;  // within a record
+constexpr qsizetype Punktestelle = Namenslaenge;     // within a record
 constexpr qsizetype Datumsstelle = Punktestelle + 2; // within a record
 constexpr qsizetype Satzlaenge = 31;
 constexpr qsizetype Alte_Satzlaenge = 23;

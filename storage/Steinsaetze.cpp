@@ -15,8 +15,8 @@ namespace {
 bool Ist_Setname(const QString& name)
 {
     const auto gross = [](QChar c) { return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c; };
-    return name.size() >= 3 && gross(name[0]) == u'S' && gross(name[1]) == u'E' && gross(name[2]) == u'T' &&
-           !name.contains(QLatin1Char('.'));
+    return name.size() >= 3 && gross(name[0]) == u'S' && gross(name[1]) == u'E' && gross(name[2]) == u'T'
+           && !name.contains(QLatin1Char('.'));
 }
 
 QString Set_Ordner(const QStringList& SetListe, int& SetNr)

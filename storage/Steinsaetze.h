@@ -1,8 +1,8 @@
 #pragma once
 // The stone sets: folders beside the program whose names begin with SET, each holding the ten
 // bitmaps Steine1.bmp to Steine10.bmp, and optionally beside each a larger picture of the same
-// stone, Steine1@4x.bmp to Steine10@4x.bmp, for boards larger than 32 pixels a cell. The main window owns the list of sets (SetListe), the
-// index of the current set (SetNr) and the stone images (Steinbilder) and passes them in.
+// stone, Steine1@4x.bmp to Steine10@4x.bmp, for boards larger than 32 pixels a cell. The main window owns the list of
+// sets (SetListe), the index of the current set (SetNr) and the stone images (Steinbilder) and passes them in.
 
 #include "Bildbudget.h"
 #include "Layout_Laden.h"

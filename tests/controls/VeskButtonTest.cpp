@@ -347,11 +347,21 @@ TEST_P(VeskButtonSchalter, ClickSetsDownAfterGroupRules)
     Knopf->SetDown(fall.Vorher);
     std::vector<bool> gesehen;
     QObject::connect(Knopf, &TVeskButton::Click, [&] { gesehen.push_back(Knopf->Down()); });
+    std::vector<bool> gemeldet;
+    std::vector<bool> nachbarGemeldet;
+    QObject::connect(Knopf, &TVeskButton::DownChanged, [&](bool down) { gemeldet.push_back(down); });
+    QObject::connect(nachbar, &TVeskButton::DownChanged, [&](bool down) { nachbarGemeldet.push_back(down); });
 
     Enter_Druecken(Knopf);
     EXPECT_EQ(gesehen, std::vector<bool>{fall.Nachher}); // the handler sees the new value
     EXPECT_EQ(Knopf->Down(), fall.Nachher);
     EXPECT_EQ(nachbar->Down(), fall.NachbarNachher);
+    // A change, and only a change, is reported, also the one the group makes to the neighbour.
+    const auto meldung = [](bool vorher, bool nachher) {
+        return vorher == nachher ? std::vector<bool>{} : std::vector<bool>{nachher};
+    };
+    EXPECT_EQ(gemeldet, meldung(fall.Vorher, fall.Nachher));
+    EXPECT_EQ(nachbarGemeldet, meldung(fall.NachbarVorher, fall.NachbarNachher));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -385,6 +395,24 @@ TEST_F(VeskButtonTest, DownSetterReleasesTheGroupAndIgnoresButtons)
     knoepfe[0]->SetDown(false); // also the only down button of a group without AllowAllUp
     EXPECT_FALSE(knoepfe[0]->Down());
     EXPECT_TRUE(Ereignisse.empty());
+}
+
+// The properties reach the accessors of the same name, so that a form or a test can set them by name.
+TEST_F(VeskButtonTest, PropertiesByNameReachTheAccessors)
+{
+    std::vector<bool> gemeldet;
+    QObject::connect(Knopf, &TVeskButton::DownChanged, [&](bool down) { gemeldet.push_back(down); });
+    EXPECT_TRUE(Knopf->setProperty("ButtTyp", QVariant::fromValue(TButtTyp::Schalter)));
+    EXPECT_TRUE(Knopf->setProperty("Down", true));
+    EXPECT_TRUE(Knopf->setProperty("Caption", QStringLiteral("&Neu")));
+    EXPECT_TRUE(Knopf->setProperty("TextShadowColor", QVariant::fromValue(clRed)));
+    EXPECT_EQ(Knopf->ButtTyp(), TButtTyp::Schalter);
+    EXPECT_TRUE(Knopf->Down());
+    EXPECT_EQ(gemeldet, std::vector<bool>{true});
+    EXPECT_EQ(Knopf->Caption(), QStringLiteral("&Neu"));
+    EXPECT_EQ(Knopf->TextShadowColor(), clRed);
+    EXPECT_EQ(Knopf->property("Caption").toString(), QStringLiteral("&Neu"));
+    EXPECT_EQ(Knopf->property("Down").toBool(), true);
 }
 
 TEST_F(VeskButtonTest, AllowAllUpSpreadsInTheGroupAndGroupIndexCopiesIt)
