@@ -7,6 +7,7 @@
 //   BildbombeBench [Google Benchmark options]
 #include "Bild_Laden.h"
 #include "BmpKopf.h"
+#include "Einstellungen.h"
 #include "Fehler.h"
 #include "Morvanek_U.h"
 
@@ -109,7 +110,7 @@ int Laden(int argc, char** argv, const QString& ordner)
 {
     QApplication anwendung(argc, argv);
     TFMorvanek fenster(ordner);
-    fenster.Einstellungen_Lesen();
+    fenster.Einstellungen_Anwenden(Einstellungen_Lesen(ordner));
     try {
         fenster.Layout_Laden();
         fenster.Steine_Laden();

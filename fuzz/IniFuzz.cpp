@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     erwartet.SetNr = ~gelesen.SetNr;
     const auto speichern = [&] {
         try {
-            Einstellungen_Speichern(ordner, erwartet.Full, erwartet.Left, erwartet.Top, erwartet.SetNr);
+            Einstellungen_Speichern(ordner, {erwartet.Full, erwartet.Left, erwartet.Top, erwartet.SetNr});
         } catch (const TFehler&) {
             std::abort(); // the folder is writable
         }

@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -80,15 +79,13 @@ int Titel_Links(int Fensterbreite)
 
 // ---- Creation ----
 
-TFMorvanek::TFMorvanek(const QString& programmordner, const QString& datenordner, QWidget* parent)
+TFMorvanek::TFMorvanek(const QString& programmordner, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Programmordner(programmordner),
-      Datenordner(datenordner.isEmpty() ? programmordner : datenordner), Spielfeldansicht(Steinbilder),
-      Punkte(Datenordner), Sets(Sets_Finden(programmordner))
+      Spielfeldansicht(Steinbilder), Steinsatzwahl(programmordner)
 {
     setWindowTitle(QStringLiteral("Tavelin"));
     setContentsMargins(Randbreite, Randbreite, Randbreite, Randbreite);
     setAutoFillBackground(true);
-    Punkte.SortSpalte_Setzen(TBestenliste::Nach_Punkten);
     Aktionen_Anlegen();
     Kopf_Anlegen();
     Fuss_Anlegen();
@@ -399,14 +396,9 @@ void TFMorvanek::paintEvent(QPaintEvent*)
 
 // ---- Settings ----
 
-void TFMorvanek::Einstellungen_Lesen()
+TFensterstand TFMorvanek::Fensterstand() const
 {
-    Einstellungen_Anwenden(::Einstellungen_Lesen(Datenordner));
-}
-
-void TFMorvanek::Einstellungen_Speichern()
-{
-    ::Einstellungen_Speichern(Datenordner, B_Maximize->Down(), x(), y(), Set);
+    return {B_Maximize->Down(), x(), y(), Steinsatzwahl.SetNr()};
 }
 
 void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
@@ -425,7 +417,7 @@ void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
         B_Maximize->SetDown(true);
         A_FOriginal->trigger();
     }
-    Set = e.SetNr;
+    Steinsatzwahl.SetNr_Setzen(e.SetNr);
 }
 
 void TFMorvanek::Knoepfe_Faerben(const TEinstellungen& e)
@@ -494,7 +486,7 @@ void TFMorvanek::Steine_Laden(const TFortschritt& fortschritt)
     // The side panel shows each colour as soon as it is loaded, also when a later file of the set
     // turns out unreadable.
     try {
-        ::Steine_Laden(Steinbilder, Sets, Set, Bildbudget, fortschritt);
+        Steinsatzwahl.Steine_Laden(Steinbilder, Bildbudget, fortschritt);
     } catch (const TFehler&) {
         Farbbilder_Zeigen();
         throw;
@@ -511,7 +503,7 @@ void TFMorvanek::Farbbilder_Zeigen()
 
 void TFMorvanek::BLeftRightClick(int tag)
 {
-    Set = SetNr_Schalten(Set, int(Sets.size()), tag);
+    Steinsatzwahl.Schalten(tag);
     Steine_Laden();
     Spielfeldansicht.Alles_Zeichnen(Regeln());
     Geaendert = QRegion(Spielfeldansicht.Spielfeldbild().rect());
@@ -521,7 +513,7 @@ void TFMorvanek::BLeftRightClick(int tag)
 
 void TFMorvanek::Steinsatz_Nennen()
 {
-    L_Steinsatz->SetCaption(Set < Sets.size() ? QFileInfo(Sets[Set]).fileName() : QString());
+    L_Steinsatz->SetCaption(Steinsatzwahl.Name());
     L_Steinsatz->show();
     Steinsatz_Uhr->start();
 }

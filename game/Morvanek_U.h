@@ -2,10 +2,10 @@
 // The main window FMorvanek: a frameless, skinned form with the title strip (PKopf), the side
 // panel with the commands and the score (PLinks), the foot strip (PFuss) and the board (PB). It
 // paints the game its controller (TSpielsteuerung) reports and forwards the player's input to
-// it; it holds the board view, the stone images, the list of stone sets and the high-score list.
-// It takes the program folder as a parameter: every file it reads or writes lies there.
+// it; it holds the board view, the stone images and the choice of the stone set. It takes the program
+// folder as a parameter: the skin and the stone sets it reads lie there. The settings file and the
+// high-score list are the program's (TProgramm).
 
-#include "Bestenliste.h"
 #include "Einstellungen.h"
 #include "Fortschritt.h"
 #include "Layout_Laden.h"
@@ -14,7 +14,6 @@
 #include "Steinsaetze.h"
 
 #include <QRegion>
-#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -43,21 +42,18 @@ class TFMorvanek : public QWidget {
     Q_OBJECT
 
 public:
-    // FormCreate: the components, the high-score list, the stone-set list with SetNr 0, the board
-    // image, the client size 890 × 607 and the seed of the random generator. The skin and the
-    // stone sets come from the program's folder, the high scores and settings from the data
-    // folder (see Datenordner.h); without one they lie beside the program.
-    explicit TFMorvanek(const QString& Programmordner, const QString& Datenordner = {}, QWidget* parent = nullptr);
-    // Leaves the screen. The settings are written before, by the program (Einstellungen_Speichern).
+    // FormCreate: the components, the stone-set list with SetNr 0, the board image, the client
+    // size 890 × 607 and the seed of the random generator. The skin and the stone sets come from
+    // the program's folder.
+    explicit TFMorvanek(const QString& Programmordner, QWidget* parent = nullptr);
+    // Leaves the screen. The settings are written before, by the program.
     ~TFMorvanek() override;
 
-    // Reads tavelin.ini and applies it.
-    void Einstellungen_Lesen();
     // The one place the settings take effect: colours, text styles, captions, position, size, SetNr.
     void Einstellungen_Anwenden(const TEinstellungen& Einstellungen);
-    // Writes whether the window fills the screen, its position and SetNr to tavelin.ini; an
-    // unwritable file raises TFehler.
-    void Einstellungen_Speichern();
+    // What the program writes back to the settings: whether the window fills the screen (the
+    // state of the maximise button), its position and SetNr.
+    TFensterstand Fensterstand() const;
     // Loads the sixteen skin bitmaps of Layout/ (see Layout_Laden.h) into the pictures and button
     // faces, reporting the progress positions 1 to 36. A missing file leaves its picture empty; an
     // unreadable one raises, and the window keeps its pictures.
@@ -81,9 +77,7 @@ public:
     // The game the window shows; the constructor seeds its generator from the clock.
     TSpielsteuerung& Steuerung() { return Spielsteuerung; }
     const TSpielregeln& Regeln() const { return Spielsteuerung.Regeln(); }
-    TBestenliste& Bestenliste() { return Punkte; }
-    const QStringList& SetListe() const { return Sets; }
-    int SetNr() const { return Set; }
+    const TSteinsatzwahl& Steinsaetze() const { return Steinsatzwahl; }
     const TSpielfeldansicht& Ansicht() const { return Spielfeldansicht; }
 
     // Gives the board the keyboard focus, so that no command button catches Enter or Space.
@@ -199,16 +193,12 @@ private:
     void Titelknopf_Belegen(TVeskButton* Knopf, const QImage& Normal, const QImage& Gedrueckt, const QImage& Maske);
 
     QString Programmordner;
-    // Where morvanek.dat and tavelin.ini lie.
-    QString Datenordner;
     // Every skin and stone image the window holds is counted here.
     TBildbudget Bildbudget;
     TSteinbilder Steinbilder;
     TSpielfeldansicht Spielfeldansicht;
     TSpielsteuerung Spielsteuerung;
-    TBestenliste Punkte;
-    QStringList Sets;
-    int Set = 0;
+    TSteinsatzwahl Steinsatzwahl;
     // The cells drawn into the board image since it was last shown, in image pixels.
     QRegion Geaendert;
     QTimer* Steinsatz_Uhr;

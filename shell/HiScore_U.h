@@ -1,5 +1,5 @@
 #pragma once
-// FHiScore: the high-score table. Every record of the main window's high-score list in three
+// FHiScore: the high-score table. Every record of the program's high-score list in three
 // columns; a click on a column header sorts by that column, and the row of the marked record is
 // selected. Shown modally with exec(), which first re-reads the file: an error of the file
 // (TFehler) leaves exec() before the table appears.

@@ -3,6 +3,7 @@
 #include "Befehl.h"
 #include "Datenordner.h"
 #include "Dialogplatz.h"
+#include "Einstellungen.h"
 #include "Fehler.h"
 #include "HiScore_U.h"
 #include "Info_U.h"
@@ -16,7 +17,7 @@
 #include <QApplication>
 
 TProgramm::TProgramm(const QString& Programmordner)
-    : Ordner(Programmordner), Daten(Datenordner(Programmordner))
+    : Ordner(Programmordner), Daten(Datenordner(Programmordner)), Punkte(Daten)
 {
 }
 
@@ -37,14 +38,14 @@ void TProgramm::Starten()
 
 void TProgramm::Laden()
 {
-    FMorvanek = std::make_unique<TFMorvanek>(Ordner, Daten);
+    FMorvanek = std::make_unique<TFMorvanek>(Ordner);
     FName = std::make_unique<TFName>();
-    FHiScore = std::make_unique<TFHiScore>(FMorvanek->Bestenliste());
+    FHiScore = std::make_unique<TFHiScore>(Punkte);
     FProgInfo = std::make_unique<TFProgInfo>();
     FInfo = std::make_unique<TFInfo>();
     Befehle_Verbinden();
 
-    FMorvanek->Einstellungen_Lesen();
+    Einstellungen_Lesen();
     FMorvanek->Layout_Laden(FSplash->Fortschritt());
     FMorvanek->Steine_Laden(FSplash->Fortschritt());
     FMorvanek->Steuerung().Neues_Spielfeld();
@@ -56,7 +57,17 @@ void TProgramm::Laden()
 void TProgramm::Beenden()
 {
     if (FMorvanek)
-        Befehl_Ausfuehren([this] { FMorvanek->Einstellungen_Speichern(); });
+        Befehl_Ausfuehren([this] { Einstellungen_Speichern(); });
+}
+
+void TProgramm::Einstellungen_Lesen()
+{
+    FMorvanek->Einstellungen_Anwenden(::Einstellungen_Lesen(Daten));
+}
+
+void TProgramm::Einstellungen_Speichern()
+{
+    ::Einstellungen_Speichern(Daten, FMorvanek->Fensterstand());
 }
 
 void TProgramm::Nach_Vorne()
@@ -98,7 +109,7 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt, &TFMorvanek::Info_Verlangt, haupt, [this] { Zeigen(*FInfo); });
     QObject::connect(&haupt->Steuerung(), &TSpielsteuerung::Spiel_Beendet, haupt, [this](quint16 gesamt) {
         Befehl_Ausfuehren([this, gesamt] {
-            Spielende_Auswerten(*FMorvanek, gesamt, FMorvanek->Bestenliste(), *FName, *FHiScore);
+            Spielende_Auswerten(*FMorvanek, gesamt, Punkte, *FName, *FHiScore);
         });
         Brett_Fokussieren();
     });

@@ -2,7 +2,10 @@
 // The program's windows and their start: the splash screen first, then the main window and the
 // four dialogs in this order, the commands that open the dialogs, settings, skin, stones and the
 // first board, the main window shown and the splash screen hidden. All windows live until the
-// program ends.
+// program ends. It reads and writes the settings file and owns the high-score list that the
+// dialogs and the end of a game work on.
+
+#include "Bestenliste.h"
 
 #include <QString>
 
@@ -17,6 +20,11 @@ class TFProgInfo;
 class TFSplash;
 
 class TProgramm {
+    // Declared before the windows, so that the list outlives the table that works on it.
+    QString Ordner;
+    QString Daten;
+    TBestenliste Punkte;
+
 public:
     // The program folder holds the skin and the stone sets; the two data files lie beside them
     // when the player may write there, else in the player's data folder (decided here, once).
@@ -35,8 +43,7 @@ public:
     // top and gets the keyboard; an open dialog stays in front of it.
     void Nach_Vorne();
 
-    // Destroyed in reverse order: the dialogs before the main window, whose high-score list the
-    // table works on.
+    // Destroyed in reverse order: the dialogs before the main window, which they are centred on.
     std::unique_ptr<TFSplash> FSplash;
     std::unique_ptr<TFMorvanek> FMorvanek;
     std::unique_ptr<TFName> FName;
@@ -48,10 +55,12 @@ private:
     // Steps 4 to 10: the windows, the loading, the first board, the main window shown.
     void Laden();
     void Befehle_Verbinden();
+    // Reads tavelin.ini and applies it to the main window.
+    void Einstellungen_Lesen();
+    // Writes the main window's size mode, position and SetNr to tavelin.ini; an unwritable file
+    // raises TFehler.
+    void Einstellungen_Speichern();
     // A modal dialog over the main window; afterwards the board holds the focus again.
     void Zeigen(QDialog& dialog);
     void Brett_Fokussieren();
-
-    QString Ordner;
-    QString Daten;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The high-score list: the records of morvanek.dat in the program's folder, read and sorted for
-// the table, and the append of a finished game. The main window owns one.
+// the table, and the append of a finished game. The program (TProgramm) owns one.
 
 #include "Punktedatei.h"
 

@@ -80,12 +80,12 @@ TEinstellungen Einstellungen_Lesen(const QString& ordner)
     return einstellungen;
 }
 
-void Einstellungen_Speichern(const QString& ordner, bool full, int left, int top, int setNr)
+void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand)
 {
     // One replacement of the file for all four keys: each write reads and rewrites it whole.
     TIniDatei(Datei(ordner))
-        .Schreiben({{QStringLiteral("Size"), QStringLiteral("Full"), full},
-                    {QStringLiteral("Size"), QStringLiteral("Left"), left},
-                    {QStringLiteral("Size"), QStringLiteral("Top"), top},
-                    {QStringLiteral("Sets"), QStringLiteral("SetNr"), setNr}});
+        .Schreiben({{QStringLiteral("Size"), QStringLiteral("Full"), stand.Full},
+                    {QStringLiteral("Size"), QStringLiteral("Left"), stand.Left},
+                    {QStringLiteral("Size"), QStringLiteral("Top"), stand.Top},
+                    {QStringLiteral("Sets"), QStringLiteral("SetNr"), stand.SetNr}});
 }

@@ -47,7 +47,18 @@ struct TEinstellungen {
 // Reads tavelin.ini in the folder; reading reports no error.
 TEinstellungen Einstellungen_Lesen(const QString& ordner);
 
+// What is written back at the end: whether the main window fills the screen, its position and the
+// chosen stone set, named as their keys.
+struct TFensterstand {
+    bool Full = true;
+    int Left = 0;
+    int Top = 0;
+    int SetNr = 0;
+
+    bool operator==(const TFensterstand&) const = default;
+};
+
 // Writes Size/Full, Size/Left, Size/Top and Sets/SetNr in this order with one replacement of the
 // file, creating it when it is missing and keeping every other line. A file that cannot be written
 // raises "nach <Pfad> kann nicht geschrieben werden", and none of the four keys is written.
-void Einstellungen_Speichern(const QString& ordner, bool full, int left, int top, int setNr);
+void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand);

@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -86,4 +87,14 @@ void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& S
         Steinbilder[n] = std::move(bild);
         Steinbilder.Gross[n] = std::move(gross);
     }
+}
+
+QString TSteinsatzwahl::Name() const
+{
+    return Nr >= 0 && Nr < Liste.size() ? QFileInfo(Liste[Nr]).fileName() : QString();
+}
+
+void TSteinsatzwahl::Steine_Laden(TSteinbilder& Steinbilder, TBildbudget& Budget, const TFortschritt& Fortschritt)
+{
+    ::Steine_Laden(Steinbilder, Liste, Nr, Budget, Fortschritt);
 }

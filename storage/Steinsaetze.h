@@ -1,8 +1,9 @@
 #pragma once
 // The stone sets: folders beside the program whose names begin with SET, each holding the ten
 // bitmaps Steine1.bmp to Steine10.bmp, and optionally beside each a larger picture of the same
-// stone, Steine1@4x.bmp to Steine10@4x.bmp, for boards larger than 32 pixels a cell. The main window owns the list of
-// sets (SetListe), the index of the current set (SetNr) and the stone images (Steinbilder) and passes them in.
+// stone, Steine1@4x.bmp to Steine10@4x.bmp, for boards larger than 32 pixels a cell. TSteinsatzwahl
+// holds the list of sets (SetListe) and the index of the current set (SetNr); the main window owns
+// one and the stone images (Steinbilder), and shows what it loads.
 
 #include "Bildbudget.h"
 #include "Layout_Laden.h"
@@ -47,3 +48,26 @@ int SetNr_Schalten(int SetNr, int Setanzahl, int Tag);
 // together.
 void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr, TBildbudget& Budget,
                   const TFortschritt& Fortschritt = {});
+
+// The stone sets found once, when the main window is created, and the current one: set from the
+// settings, stepped by the arrow buttons, and written back with the settings at the end.
+class TSteinsatzwahl {
+public:
+    explicit TSteinsatzwahl(const QString& Programmordner) : Liste(Sets_Finden(Programmordner)) {}
+
+    const QStringList& SetListe() const { return Liste; }
+    int SetNr() const { return Nr; }
+    // The number from the settings, not checked against the list: loading checks it.
+    void SetNr_Setzen(int SetNr) { Nr = SetNr; }
+    // What BLeftRightClick does to the number (see SetNr_Schalten); the window then reloads.
+    void Schalten(int Tag) { Nr = SetNr_Schalten(Nr, int(Liste.size()), Tag); }
+    // The folder name of the current set; empty when SetNr lies outside the list, as it may with
+    // no sets at all.
+    QString Name() const;
+    // Steine_Laden of the current set.
+    void Steine_Laden(TSteinbilder& Steinbilder, TBildbudget& Budget, const TFortschritt& Fortschritt = {});
+
+private:
+    QStringList Liste;
+    int Nr = 0;
+};

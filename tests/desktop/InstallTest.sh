@@ -63,6 +63,7 @@ for size in 16 22 24 32 48 64 128 256 512; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/tavelin.png
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size} × ${size}"
 done
+# ImageMagick reads SVG through rsvg-convert (librsvg2-bin).
 identify "$prefix/share/icons/hicolor/scalable/apps/tavelin.svg" >/dev/null || fail "the SVG icon is not a picture"
 
 zcat "$prefix/share/man/man6/tavelin.6.gz" | grep -q '^\.TH TAVELIN 6' || fail "no manual page tavelin(6)"

@@ -73,7 +73,7 @@ protected:
     TFMorvanek& Starten()
     {
         Fenster = std::make_unique<TFMorvanek>(Ordner.path());
-        Fenster->Einstellungen_Lesen();
+        Fenster->Einstellungen_Anwenden(Einstellungen_Lesen(Ordner.path()));
         Fenster->Layout_Laden();
         Fenster->Steine_Laden();
         Fenster->Steuerung().Zufall_Setzen(20261216);
@@ -435,7 +435,7 @@ TEST_F(MorvanekTest, TheStoneSetArrowsSayWhatTheyDoAndNameTheNewSet)
     // The focus is back on the board: Space plays there and does not click the arrow again.
     EXPECT_TRUE(Brett()->hasFocus());
     QTest::keyClick(f.windowHandle(), Qt::Key_Space);
-    EXPECT_EQ(f.SetNr(), 1);
+    EXPECT_EQ(f.Steinsaetze().SetNr(), 1);
     Knopf_Klicken(B("BLeft"), {5, 5});
     EXPECT_EQ(L("L_Steinsatz")->Caption(), "SET1_Kugeln");
     // It lies in the side panel between the sum and the colour counts.
@@ -512,14 +512,14 @@ TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
     ASSERT_TRUE(Ist_Markiert(code));
 
     Knopf_Klicken(B("BRight"), {5, 5});
-    EXPECT_EQ(f.SetNr(), 1);
+    EXPECT_EQ(f.Steinsaetze().SetNr(), 1);
     EXPECT_EQ(f.Regeln().Code(z.Spalte, z.Zeile), code);
     const QImage stein = Laden(Pfad("SET2_Edelsteine") + "/Steine" + QString::number(code));
     EXPECT_EQ(f.Ansicht().Spielfeldbild().copy(z.Spalte * 32, z.Zeile * 32, 32, 32), stein.copy(0, 0, 32, 32));
 
     Knopf_Klicken(B("BLeft"), {5, 5});
     Knopf_Klicken(B("BLeft"), {5, 5});
-    EXPECT_EQ(f.SetNr(), 1); // two sets: left from 0 wraps round to the last
+    EXPECT_EQ(f.Steinsaetze().SetNr(), 1); // two sets: left from 0 wraps round to the last
 }
 
 // The paint box shows the board image as it is at the normal size, and at a larger size each
@@ -588,7 +588,7 @@ TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys
     TFMorvanek& f = Starten();
     EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(B("B_Maximize")->Down());
-    EXPECT_EQ(f.SetNr(), 0);
+    EXPECT_EQ(f.Steinsaetze().SetNr(), 0);
     EXPECT_EQ(L("L_Blau")->FontColor(), Orange);
     EXPECT_EQ(L("L_Neu")->TextStyle(), TTextStyle::taNone);
     EXPECT_EQ(L("Titel")->FontColor(), clBlack);
@@ -601,7 +601,7 @@ TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys
     EXPECT_EQ(f.Ansicht().Spielfeldbild().size(), QSize(736, 480));
 
     f.move(12, 34);
-    Fenster->Einstellungen_Speichern();
+    Einstellungen_Speichern(Ordner.path(), Fenster->Fensterstand());
     QFile datei(Pfad("tavelin.ini"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(datei.readAll());
@@ -620,7 +620,7 @@ TEST_F(MorvanekTest, StoredPositionAndNormalSizeAndColours)
     EXPECT_EQ(f.pos(), QPoint(100, 50));
     EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
     EXPECT_EQ(Brett()->size(), QSize(736, 480));
-    EXPECT_EQ(f.SetNr(), 1);
+    EXPECT_EQ(f.Steinsaetze().SetNr(), 1);
     EXPECT_EQ(L("L_Rot")->FontColor(), clBlue);
     EXPECT_EQ(L("Label3D1")->TextStyle(), TTextStyle::taShadow);
     EXPECT_EQ(L("Titel")->FontColor(), clBlack); // the title is never recoloured
@@ -662,6 +662,18 @@ TEST_F(MorvanekTest, SizeCommandAndSwitch)
     Knopf_Klicken(B("B_Maximize"), {6, 6});
     EXPECT_FALSE(f.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
+}
+
+// What the program writes back at the end comes from the window as it is then.
+TEST_F(MorvanekTest, TheStateToSaveIsTheMaximiseButtonThePositionAndTheChosenSet)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    f.move(12, 34);
+    Knopf_Klicken(B("BRight"), {5, 5});
+    EXPECT_EQ(f.Fensterstand(), (TFensterstand{false, 12, 34, 1}));
+    Knopf_Klicken(B("B_Maximize"), {6, 6});
+    EXPECT_TRUE(f.Fensterstand().Full);
 }
 
 TEST_F(MorvanekTest, TitleStripDragsTheWindowUnlessMaximised)

@@ -82,6 +82,13 @@ TEST_F(ProgrammTest, StartShowsTheDealtBoardAndHidesTheFullSplashBar)
     EXPECT_NE(Programm.FMorvanek->Regeln().Code(12, 14), Leer);
 }
 
+// The program reads the settings file for the main window at start.
+TEST_F(ProgrammTest, TheStartAppliesTheSettingsFile)
+{
+    EXPECT_EQ(Programm.FMorvanek->pos(), QPoint(40, 30));
+    EXPECT_FALSE(Programm.FMorvanek->windowState() & Qt::WindowMaximized);
+}
+
 TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
 {
     TFMorvanek& haupt = *Programm.FMorvanek;

@@ -89,7 +89,7 @@ TEST_F(EinstellungenTest, WithoutAFileEveryKeyHasItsDefault)
 
 TEST_F(EinstellungenTest, SavingWithoutAFileCreatesTheFourKeys)
 {
-    Einstellungen_Speichern(Ordner.path(), true, 0, 0, 0);
+    Einstellungen_Speichern(Ordner.path(), {true, 0, 0, 0});
     EXPECT_EQ(Datei_Inhalt(Pfad), "[Size]\r\nFull=1\r\nLeft=0\r\nTop=0\r\n[Sets]\r\nSetNr=0\r\n");
 }
 
@@ -98,7 +98,7 @@ TEST_F(EinstellungenTest, SavingReplacesTheFileOnce)
 {
     Datei_Schreiben(Pfad, "[Size]\r\nFull=1\r\n");
     const TSchreibzaehler zaehler(Ordner.path(), "tavelin.ini");
-    Einstellungen_Speichern(Ordner.path(), false, 3, 4, 5);
+    Einstellungen_Speichern(Ordner.path(), {false, 3, 4, 5});
     EXPECT_EQ(zaehler.Anzahl(), 1);
     EXPECT_EQ(Datei_Inhalt(Pfad), "[Size]\r\nFull=0\r\nLeft=3\r\nTop=4\r\n[Sets]\r\nSetNr=5\r\n");
 }
@@ -136,7 +136,7 @@ TEST_F(EinstellungenTest, AFileEditedByHandIsReadAndKeptAroundTheSavedKeys)
     EXPECT_FALSE(e.Full);
     EXPECT_EQ(e.SetNr, 2);
 
-    Einstellungen_Speichern(Ordner.path(), true, -8, 20, 3);
+    Einstellungen_Speichern(Ordner.path(), {true, -8, 20, 3});
     QByteArray nachher = vorher;
     nachher.replace("left=100", "left=-8").replace("Full=0", "Full=1").replace("Top=$32", "Top=20");
     nachher.replace("SetNr=0x2", "SetNr=3");
@@ -150,14 +150,14 @@ TEST_F(EinstellungenTest, AFileWithAByteOrderMarkKeepsItsFirstSectionAndItsMark)
     EXPECT_FALSE(e.Full);
     EXPECT_EQ(e.Left, 100);
     EXPECT_EQ(e.Top, 50);
-    Einstellungen_Speichern(Ordner.path(), false, 120, 60, 1);
+    Einstellungen_Speichern(Ordner.path(), {false, 120, 60, 1});
     EXPECT_EQ(Datei_Inhalt(Pfad), "\xEF\xBB\xBF[Size]\r\nFull=0\r\nLeft=120\r\nTop=60\r\n[Sets]\r\nSetNr=1\r\n");
 }
 
 TEST_F(EinstellungenTest, AnUnwritableFolderRaisesTheError)
 {
     const QString ordner = Unbeschreibbarer_Ordner(Ordner);
-    EXPECT_EQ(Fehlertext([&] { Einstellungen_Speichern(ordner, true, 0, 0, 0); }),
+    EXPECT_EQ(Fehlertext([&] { Einstellungen_Speichern(ordner, {true, 0, 0, 0}); }),
               QStringLiteral("nach %1 kann nicht geschrieben werden").arg(QDir(ordner).filePath("tavelin.ini")));
 }
 

@@ -259,6 +259,42 @@ TEST_F(Steinsaetze, LoadsTheLargerPictureBesideEachStoneFile)
     EXPECT_TRUE(Steinbilder.Gross[3].isNull());
 }
 
+// The choice the arrows step through, with the name the window shows and the stones it loads.
+TEST_F(Steinsaetze, TheChoiceStepsThroughTheSetsFoundAndNamesTheCurrentOne)
+{
+    Set_Anlegen("SetB", 1);
+    Set_Anlegen("seta", 2);
+    TSteinsatzwahl wahl(Programmordner.path());
+    EXPECT_EQ(Namen(wahl.SetListe()), QStringList({"seta", "SetB"}));
+    EXPECT_EQ(wahl.SetNr(), 0);
+    EXPECT_EQ(wahl.Name(), "seta");
+
+    wahl.Schalten(Tag_BLeft);
+    EXPECT_EQ(wahl.SetNr(), 1);
+    EXPECT_EQ(wahl.Name(), "SetB");
+    wahl.Steine_Laden(Steinbilder, Budget);
+    EXPECT_EQ(Herkunft(Steinbilder), Alle(1));
+    wahl.Schalten(Tag_BRight);
+    EXPECT_EQ(wahl.Name(), "seta");
+
+    // A number from the settings beyond the list names no set until loading takes set 0.
+    wahl.SetNr_Setzen(5);
+    EXPECT_EQ(wahl.Name(), "");
+    wahl.Steine_Laden(Steinbilder, Budget);
+    EXPECT_EQ(wahl.SetNr(), 0);
+    EXPECT_EQ(Herkunft(Steinbilder), Alle(2));
+}
+
+// Without any set the left arrow takes the number below 0: there is no set to name.
+TEST_F(Steinsaetze, WithoutSetsTheChoiceNamesNoSetOnEitherSide)
+{
+    TSteinsatzwahl wahl(Programmordner.path());
+    for (const int tag : {Tag_BLeft, Tag_BRight, Tag_BRight}) {
+        wahl.Schalten(tag);
+        EXPECT_EQ(wahl.Name(), "") << "SetNr " << wahl.SetNr();
+    }
+}
+
 TEST(SetNrSchalten, StepsAndWrapsRoundByTheButtonsTag)
 {
     const struct {
