@@ -33,10 +33,7 @@ constexpr int Mit_Fehler = 3;
 
 const char* Eigener_Pfad = nullptr;
 
-void U16(QByteArray& b, unsigned v)
-{
-    b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
-}
+void U16(QByteArray& b, unsigned v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); }
 
 void U32(QByteArray& b, unsigned v)
 {
@@ -74,9 +71,9 @@ void Langes_Bild(const QString& pfad, qint64 laenge)
     datei.resize(laenge);
 }
 
-const char* const Skin[] = {"Kopf", "Ecke_olinks", "Ecke_ulinks", "Fuss", "Links", "Minimize_1", "Minimize_2",
-                            "Maximize_1", "Maximize_2", "Close_1", "Close_2", "Symb_Maske", "Butt_normal",
-                            "Butt_markiert", "Butt_gedrückt", "Butt_Mask"};
+const char* const Skin[] = {"Kopf",        "Ecke_olinks",   "Ecke_ulinks",   "Fuss",     "Links",   "Minimize_1",
+                            "Minimize_2",  "Maximize_1",    "Maximize_2",    "Close_1",  "Close_2", "Symb_Maske",
+                            "Butt_normal", "Butt_markiert", "Butt_gedrückt", "Butt_Mask"};
 
 // A program folder whose 16 skin files and 10 stone files are all this file.
 void Ueberall_Ablegen(const QString& ordner, const QByteArray& inhalt)
@@ -125,8 +122,8 @@ int Laden(int argc, char** argv, const QString& ordner)
 std::pair<int, long> Kind(const QString& ordner)
 {
     const QByteArray pfad = QFile::encodeName(ordner);
-    char* argumente[] = {const_cast<char*>(Eigener_Pfad), const_cast<char*>("--laden"), const_cast<char*>(pfad.constData()),
-                         nullptr};
+    char* argumente[] = {const_cast<char*>(Eigener_Pfad), const_cast<char*>("--laden"),
+                         const_cast<char*>(pfad.constData()), nullptr};
     pid_t kind = 0;
     if (posix_spawn(&kind, Eigener_Pfad, nullptr, nullptr, argumente, environ) != 0)
         return {-1, 0};

@@ -8,9 +8,9 @@
 // belong to a group as "column,row" (the script aims part of its clicks at them, so that games
 // end), and exits 0 when every cell shows what the replayed rules hold, 1 with the differing cells
 // listed, 2 on unusable input.
+#include "Fehler.h"
 #include "Spielfeldansicht.h"
 #include "Steinsaetze.h"
-#include "Fehler.h"
 #include "Zufallsspieler.h"
 
 #include <QImage>

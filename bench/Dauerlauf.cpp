@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr long Einschwingen = 1000;      // games before the first reading
-constexpr long Spielraum = 1024 * 1024;  // growth in bytes still taken as noise of the allocator
+constexpr long Einschwingen = 1000;     // games before the first reading
+constexpr long Spielraum = 1024 * 1024; // growth in bytes still taken as noise of the allocator
 
 long Spiele_Aus(int argc, char** argv)
 {
@@ -87,7 +87,8 @@ int main(int argc, char** argv)
     }
     const long am_ende = Resident();
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
-    std::printf("%ld games, %ld clicks, %ld take-backs in %.1f s\n", spiele, zaehler.Klicks, zaehler.Zuruecknahmen, sekunden);
+    std::printf("%ld games, %ld clicks, %ld take-backs in %.1f s\n", spiele, zaehler.Klicks, zaehler.Zuruecknahmen,
+                sekunden);
     if (spiele <= Einschwingen) {
         std::printf("resident at the end: %ld KiB (no comparison below %ld games)\n", am_ende / 1024, Einschwingen + 1);
         return 0;

@@ -116,8 +116,8 @@ void BM_Zufallsspiel(benchmark::State& state)
         benchmark::DoNotOptimize(regeln.Spielstand());
     }
     state.counters["games/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["s/click"] = benchmark::Counter(
-        double(klicks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s/click"] =
+        benchmark::Counter(double(klicks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["clicks/game"] = double(klicks) / double(state.iterations());
 }
 BENCHMARK(BM_Zufallsspiel)->Unit(benchmark::kMicrosecond);

@@ -3,8 +3,8 @@
 // search with its colour-sparing policy, and in the solver's search by policy adaptation.
 #include "Nrpa.h"
 #include "Spielregeln.h"
-#include "Suche.h"
 #include "Suchbrett.h"
+#include "Suche.h"
 #include "Zufallsspieler.h"
 
 #include <benchmark/benchmark.h>

@@ -37,7 +37,7 @@ TErgebnis Ergebnis(F laden)
 // Where the file goes: its name spelt in UTF-8, or in Windows-1252 as a copy from Windows has it.
 std::filesystem::path Ablage(const QString& basis, bool ansi)
 {
-    const QByteArray name = ansi ? QFile::encodeName(Fuzz_Arbeitsordner()) + "/Butt_gedr\xFC" "ckt.bmp"
+    const QByteArray name = ansi ? QFile::encodeName(Fuzz_Arbeitsordner()) + "/Butt_gedr" + char(0xFC) + "ckt.bmp"
                                  : QFile::encodeName(basis + ".bmp");
     return std::filesystem::path(name.toStdString());
 }

@@ -21,8 +21,8 @@ bool Erreichbar(const TLage& lage, QPoint p, const QList<QRect>& schirme)
     const std::int64_t breite = std::min(lage.Fenster.width(), Erreichbar_Breite);
     return std::any_of(schirme.begin(), schirme.end(), [&](const QRect& schirm) {
         const std::int64_t links = std::max<std::int64_t>(p.x(), schirm.left());
-        const std::int64_t rechts = std::min(std::int64_t(p.x()) + lage.Fenster.width(),
-                                             std::int64_t(schirm.left()) + schirm.width());
+        const std::int64_t rechts =
+            std::min(std::int64_t(p.x()) + lage.Fenster.width(), std::int64_t(schirm.left()) + schirm.width());
         return rechts - links >= breite && p.y() >= schirm.top()
                && std::int64_t(p.y()) + lage.Leiste <= std::int64_t(schirm.top()) + schirm.height();
     });

@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     };
     speichern();
     const QByteArray nachher = Inhalt(pfad);
-    if (!(Einstellungen_Lesen(ordner) == erwartet) || vorher.startsWith("\xEF\xBB\xBF") != nachher.startsWith("\xEF\xBB\xBF"))
+    if (!(Einstellungen_Lesen(ordner) == erwartet)
+        || vorher.startsWith("\xEF\xBB\xBF") != nachher.startsWith("\xEF\xBB\xBF"))
         std::abort();
     speichern();
     if (Inhalt(pfad) != nachher)

@@ -11,15 +11,9 @@ struct TStrecke {
     std::int64_t Ende;
 };
 
-TStrecke Waagrecht(const QRect& r)
-{
-    return {r.left(), std::int64_t(r.left()) + r.width()};
-}
+TStrecke Waagrecht(const QRect& r) { return {r.left(), std::int64_t(r.left()) + r.width()}; }
 
-TStrecke Senkrecht(const QRect& r)
-{
-    return {r.top(), std::int64_t(r.top()) + r.height()};
-}
+TStrecke Senkrecht(const QRect& r) { return {r.top(), std::int64_t(r.top()) + r.height()}; }
 
 std::int64_t Ueberdeckung(TStrecke a, TStrecke b)
 {
@@ -69,12 +63,13 @@ QPoint Erreichbare_Position(QPoint position, QSize fenster, int leistenhoehe, co
     const TLeiste leiste{{position.x(), position.x() + breite},
                          {position.y(), position.y() + hoehe},
                          std::min<std::int64_t>(breite, Erreichbar_Breite)};
-    if (bildschirme.isEmpty() || std::any_of(bildschirme.begin(), bildschirme.end(),
-                                             [&](const QRect& schirm) { return Erreichbar(leiste, schirm); }))
+    if (bildschirme.isEmpty() || std::any_of(bildschirme.begin(), bildschirme.end(), [&](const QRect& schirm) {
+            return Erreichbar(leiste, schirm);
+        }))
         return position;
-    const QRect& naechster = *std::min_element(bildschirme.begin(), bildschirme.end(), [&](const QRect& a, const QRect& b) {
-        return Abstand(leiste, a) < Abstand(leiste, b);
-    });
+    const QRect& naechster =
+        *std::min_element(bildschirme.begin(), bildschirme.end(),
+                          [&](const QRect& a, const QRect& b) { return Abstand(leiste, a) < Abstand(leiste, b); });
     // A strip taller than the screen keeps its top row on it.
     const std::int64_t zeilen = std::min<std::int64_t>(hoehe, naechster.height());
     return QPoint(int(Einpassen(position.x(), breite, leiste.Mindestbreite, Waagrecht(naechster))),

@@ -72,10 +72,7 @@ bool Ist_Pfeiltaste(int taste)
 
 } // namespace
 
-int Titel_Links(int Fensterbreite)
-{
-    return int(std::lround((Fensterbreite - 27) / 557.0 * 232)) + 27;
-}
+int Titel_Links(int Fensterbreite) { return int(std::lround((Fensterbreite - 27) / 557.0 * 232)) + 27; }
 
 // ---- Creation ----
 
@@ -121,8 +118,8 @@ void TFMorvanek::Aktionen_Anlegen()
 {
     A_NSpiel = Aktion(this, "&neues Spielfeld", Qt::CTRL | Qt::Key_N, "neues Spielfeld anlegen (Strg + N)");
     A_Rueck = Aktion(this, "&Rückgängig", Qt::CTRL | Qt::Key_Z, "letzten Züge wiederherstellen (Strg + Z)");
-    A_Wieder = Aktion(this, "&Wiederherstellen", Qt::CTRL | Qt::Key_Y,
-                      "zurückgenommenen Zug wiederherstellen (Strg + Y)");
+    A_Wieder =
+        Aktion(this, "&Wiederherstellen", Qt::CTRL | Qt::Key_Y, "zurückgenommenen Zug wiederherstellen (Strg + Y)");
     A_Wieder->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     A_Wiederholen = Aktion(this, "&Spielfeld wiederholen", Qt::CTRL | Qt::Key_R,
                            "dasselbe Spielfeld noch einmal spielen (Strg + R)");
@@ -146,19 +143,58 @@ void TFMorvanek::Aktionen_Anlegen()
 
 void TFMorvanek::Namen_Vergeben()
 {
-    const std::pair<QObject*, const char*> namen[] = {
-        {PKopf, "PKopf"}, {I_Ecke_olinks, "I_Ecke_olinks"}, {I_Kopf, "I_Kopf"}, {Titel, "Titel"}, {Size, "Size"},
-        {B_Minimize, "B_Minimize"}, {B_Maximize, "B_Maximize"}, {B_Close, "B_Close"}, {PFuss, "PFuss"},
-        {I_Ecke_ulinks, "I_Ecke_ulinks"}, {I_Fuss, "I_Fuss"}, {PLinks, "PLinks"}, {I_Links, "I_Links"},
-        {B_Spiel, "B_Spiel"}, {B_Rueck, "B_Rueck"}, {B_BListe, "B_BListe"}, {B_Info, "B_Info"},
-        {B_Hinweis, "B_Hinweis"}, {B_Ende, "B_Ende"}, {L_Gesamt, "L_Gesamt"}, {Label3D1, "Label3D1"},
-        {L_Auswahl, "L_Auswahl"}, {Bevel1, "Bevel1"}, {L_Neu, "L_Neu"}, {I_Blau, "I_Blau"}, {L_Blau, "L_Blau"},
-        {I_Gelb, "I_Gelb"}, {L_Gelb, "L_Gelb"}, {I_Gruen, "I_Gruen"}, {L_Gruen, "L_Gruen"}, {I_Lila, "I_Lila"},
-        {L_Lila, "L_Lila"}, {I_Rot, "I_Rot"}, {L_Rot, "L_Rot"}, {BLeft, "BLeft"}, {BRight, "BRight"},
-        {L_Steinsatz, "L_Steinsatz"}, {PB, "PB"}, {A_NSpiel, "A_NSpiel"}, {A_Rueck, "A_Rueck"},
-        {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_BListe, "A_BListe"},
-        {A_FOriginal, "A_FOriginal"}, {A_PHinweise, "A_PHinweise"}, {A_Info, "A_Info"}, {A_Tipp, "A_Tipp"},
-        {M_Rigth, "M_Rigth"}, {M_Hilfe, "M_Hilfe"}, {M_Beenden, "M_Beenden"}};
+    // clang-format off: one table, read row by row
+    const std::pair<QObject*, const char*> namen[] = {{PKopf, "PKopf"},
+                                                      {I_Ecke_olinks, "I_Ecke_olinks"},
+                                                      {I_Kopf, "I_Kopf"},
+                                                      {Titel, "Titel"},
+                                                      {Size, "Size"},
+                                                      {B_Minimize, "B_Minimize"},
+                                                      {B_Maximize, "B_Maximize"},
+                                                      {B_Close, "B_Close"},
+                                                      {PFuss, "PFuss"},
+                                                      {I_Ecke_ulinks, "I_Ecke_ulinks"},
+                                                      {I_Fuss, "I_Fuss"},
+                                                      {PLinks, "PLinks"},
+                                                      {I_Links, "I_Links"},
+                                                      {B_Spiel, "B_Spiel"},
+                                                      {B_Rueck, "B_Rueck"},
+                                                      {B_BListe, "B_BListe"},
+                                                      {B_Info, "B_Info"},
+                                                      {B_Hinweis, "B_Hinweis"},
+                                                      {B_Ende, "B_Ende"},
+                                                      {L_Gesamt, "L_Gesamt"},
+                                                      {Label3D1, "Label3D1"},
+                                                      {L_Auswahl, "L_Auswahl"},
+                                                      {Bevel1, "Bevel1"},
+                                                      {L_Neu, "L_Neu"},
+                                                      {I_Blau, "I_Blau"},
+                                                      {L_Blau, "L_Blau"},
+                                                      {I_Gelb, "I_Gelb"},
+                                                      {L_Gelb, "L_Gelb"},
+                                                      {I_Gruen, "I_Gruen"},
+                                                      {L_Gruen, "L_Gruen"},
+                                                      {I_Lila, "I_Lila"},
+                                                      {L_Lila, "L_Lila"},
+                                                      {I_Rot, "I_Rot"},
+                                                      {L_Rot, "L_Rot"},
+                                                      {BLeft, "BLeft"},
+                                                      {BRight, "BRight"},
+                                                      {L_Steinsatz, "L_Steinsatz"},
+                                                      {PB, "PB"},
+                                                      {A_NSpiel, "A_NSpiel"},
+                                                      {A_Rueck, "A_Rueck"},
+                                                      {A_Wieder, "A_Wieder"},
+                                                      {A_Wiederholen, "A_Wiederholen"},
+                                                      {A_BListe, "A_BListe"},
+                                                      {A_FOriginal, "A_FOriginal"},
+                                                      {A_PHinweise, "A_PHinweise"},
+                                                      {A_Info, "A_Info"},
+                                                      {A_Tipp, "A_Tipp"},
+                                                      {M_Rigth, "M_Rigth"},
+                                                      {M_Hilfe, "M_Hilfe"},
+                                                      {M_Beenden, "M_Beenden"}};
+    // clang-format on
     for (const auto& [objekt, name] : namen)
         objekt->setObjectName(QLatin1String(name));
 }
@@ -349,10 +385,7 @@ void TFMorvanek::Steuerung_Verbinden()
 
 // ---- Layout ----
 
-void TFMorvanek::resizeEvent(QResizeEvent*)
-{
-    FormResize();
-}
+void TFMorvanek::resizeEvent(QResizeEvent*) { FormResize(); }
 
 void TFMorvanek::FormResize()
 {
@@ -396,10 +429,7 @@ void TFMorvanek::paintEvent(QPaintEvent*)
 
 // ---- Settings ----
 
-TFensterstand TFMorvanek::Fensterstand() const
-{
-    return {B_Maximize->Down(), x(), y(), Steinsatzwahl.SetNr()};
-}
+TFensterstand TFMorvanek::Fensterstand() const { return {B_Maximize->Down(), x(), y(), Steinsatzwahl.SetNr()}; }
 
 void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
 {
@@ -561,15 +591,9 @@ void TFMorvanek::Image1MouseUp(Qt::MouseButton button, QPoint punkt)
     Zelle_Klicken(*zelle);
 }
 
-void TFMorvanek::Zelle_Klicken(TZelle zelle)
-{
-    Spielsteuerung.Zelle_Klicken(zelle.Spalte, zelle.Zeile);
-}
+void TFMorvanek::Zelle_Klicken(TZelle zelle) { Spielsteuerung.Zelle_Klicken(zelle.Spalte, zelle.Zeile); }
 
-void TFMorvanek::PBMouseMove(QPoint punkt)
-{
-    PB->setCursor(Zeigerform(Regeln(), punkt, PB->size()));
-}
+void TFMorvanek::PBMouseMove(QPoint punkt) { PB->setCursor(Zeigerform(Regeln(), punkt, PB->size())); }
 
 void TFMorvanek::Menue_Zeigen(Qt::MouseButton button, QPoint punkt)
 {
@@ -577,20 +601,11 @@ void TFMorvanek::Menue_Zeigen(Qt::MouseButton button, QPoint punkt)
         M_Rigth->popup(PB->mapToGlobal(punkt));
 }
 
-void TFMorvanek::M_RueckClick()
-{
-    Spielsteuerung.Zug_Zuruecknehmen();
-}
+void TFMorvanek::M_RueckClick() { Spielsteuerung.Zug_Zuruecknehmen(); }
 
-void TFMorvanek::M_WiederClick()
-{
-    Spielsteuerung.Zug_Wiederherstellen();
-}
+void TFMorvanek::M_WiederClick() { Spielsteuerung.Zug_Wiederherstellen(); }
 
-void TFMorvanek::FormKeyPress(char32_t key)
-{
-    Spielsteuerung.Zeichen_Getippt(key);
-}
+void TFMorvanek::FormKeyPress(char32_t key) { Spielsteuerung.Zeichen_Getippt(key); }
 
 bool TFMorvanek::eventFilter(QObject* objekt, QEvent* ereignis)
 {
@@ -622,17 +637,8 @@ void TFMorvanek::Originalgre1Click()
     setGeometry(QRect(ort, QSize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite)));
 }
 
-void TFMorvanek::Brett_Fokussieren()
-{
-    PB->setFocus();
-}
+void TFMorvanek::Brett_Fokussieren() { PB->setFocus(); }
 
-void TFMorvanek::B_MinimizeClick()
-{
-    showMinimized();
-}
+void TFMorvanek::B_MinimizeClick() { showMinimized(); }
 
-void TFMorvanek::Spiel_Beenden()
-{
-    close();
-}
+void TFMorvanek::Spiel_Beenden() { close(); }

@@ -49,10 +49,7 @@ void TSpielbrett::paintEvent(QPaintEvent* event)
 }
 
 // The cell as the board shows it, in the paint box's pixels.
-QRect TSpielbrett::Zellbild(TZelle zelle) const
-{
-    return Zellrechteck(zelle.Spalte, zelle.Zeile, size());
-}
+QRect TSpielbrett::Zellbild(TZelle zelle) const { return Zellrechteck(zelle.Spalte, zelle.Zeile, size()); }
 
 void TSpielbrett::Marke_Zeichnen(QPainter& maler) const
 {
@@ -120,12 +117,6 @@ void TSpielbrett::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void TSpielbrett::mouseReleaseEvent(QMouseEvent* event)
-{
-    emit MouseUp(event->button(), event->position().toPoint());
-}
+void TSpielbrett::mouseReleaseEvent(QMouseEvent* event) { emit MouseUp(event->button(), event->position().toPoint()); }
 
-void TSpielbrett::mouseMoveEvent(QMouseEvent* event)
-{
-    emit MouseMove(event->position().toPoint());
-}
+void TSpielbrett::mouseMoveEvent(QMouseEvent* event) { emit MouseMove(event->position().toPoint()); }

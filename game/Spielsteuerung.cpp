@@ -11,25 +11,13 @@ void TSpielsteuerung::Stein_Zeichnen(int spalte, int zeile, std::uint8_t code)
     emit Stein_Gezeichnet(spalte, zeile, code);
 }
 
-void TSpielsteuerung::Anzeige_Aktualisieren()
-{
-    emit Anzeige_Geaendert();
-}
+void TSpielsteuerung::Anzeige_Aktualisieren() { emit Anzeige_Geaendert(); }
 
-void TSpielsteuerung::Anzeige_Nullen()
-{
-    emit Anzeige_Genullt();
-}
+void TSpielsteuerung::Anzeige_Nullen() { emit Anzeige_Genullt(); }
 
-void TSpielsteuerung::Rueck_Freigeben(bool freigegeben)
-{
-    emit Rueck_Freigegeben(freigegeben);
-}
+void TSpielsteuerung::Rueck_Freigeben(bool freigegeben) { emit Rueck_Freigegeben(freigegeben); }
 
-void TSpielsteuerung::Wieder_Freigeben(bool freigegeben)
-{
-    emit Wieder_Freigegeben(freigegeben);
-}
+void TSpielsteuerung::Wieder_Freigeben(bool freigegeben) { emit Wieder_Freigegeben(freigegeben); }
 
 void TSpielsteuerung::Neues_Spielfeld()
 {

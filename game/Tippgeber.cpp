@@ -37,14 +37,12 @@ void TTippgeber::Anfordern(const TSpielstand& stand)
     // because a new search starts only after the last answer came back.
     Arbeiter = std::thread([this, brett = Gefragt] {
         const auto zug = Ratgeber.Tipp(brett, Dauer, &Halt);
-        QMetaObject::invokeMethod(this, [this, zug] { Fertig(zug); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, zug] { Fertig(zug); }, Qt::QueuedConnection);
     });
 }
 
-bool TTippgeber::Passt(const TSpielstand& stand) const
-{
-    return Ohne_Auswahl(stand) == Gefragt;
-}
+bool TTippgeber::Passt(const TSpielstand& stand) const { return Ohne_Auswahl(stand) == Gefragt; }
 
 void TTippgeber::Fertig(std::optional<std::pair<int, int>> zug)
 {

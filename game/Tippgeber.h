@@ -15,8 +15,7 @@
 class TTippgeber : public QObject {
     Q_OBJECT
 public:
-    explicit TTippgeber(std::chrono::milliseconds Dauer = std::chrono::milliseconds(200),
-                        QObject* Eltern = nullptr);
+    explicit TTippgeber(std::chrono::milliseconds Dauer = std::chrono::milliseconds(200), QObject* Eltern = nullptr);
     // Stops a running search and waits for its thread.
     ~TTippgeber() override;
 

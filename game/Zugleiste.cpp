@@ -24,7 +24,4 @@ void TZugleiste::mouseMoveEvent(QMouseEvent* event)
         window()->move(event->globalPosition().toPoint() - Griff);
 }
 
-void TZugleiste::mouseReleaseEvent(QMouseEvent*)
-{
-    Zieht = false;
-}
+void TZugleiste::mouseReleaseEvent(QMouseEvent*) { Zieht = false; }

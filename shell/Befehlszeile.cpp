@@ -11,15 +11,14 @@ const QCommandLineOption Version({QStringLiteral("v"), QStringLiteral("version")
 
 // The help is written here in full and in German, like the rest of the game: Qt's own help text
 // would be English, because the translations load only with the application object.
-const char Hilfetext[] =
-    "Aufruf: tavelin [--help] [--version]\n"
-    "Tavelin, ein Legespiel: Gruppen gleichfarbiger Steine abräumen und Punkte sammeln.\n"
-    "\n"
-    "  -h, --help     zeigt diese Hilfe und endet\n"
-    "  -v, --version  zeigt die Version und endet\n"
-    "\n"
-    "Dazu gelten die Optionen jeder Qt-Anwendung, etwa -platform und -display.\n"
-    "Mehr in der Handbuchseite tavelin(6).\n";
+const char Hilfetext[] = "Aufruf: tavelin [--help] [--version]\n"
+                         "Tavelin, ein Legespiel: Gruppen gleichfarbiger Steine abräumen und Punkte sammeln.\n"
+                         "\n"
+                         "  -h, --help     zeigt diese Hilfe und endet\n"
+                         "  -v, --version  zeigt die Version und endet\n"
+                         "\n"
+                         "Dazu gelten die Optionen jeder Qt-Anwendung, etwa -platform und -display.\n"
+                         "Mehr in der Handbuchseite tavelin(6).\n";
 
 void Optionen_Setzen(QCommandLineParser& parser)
 {

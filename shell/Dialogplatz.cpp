@@ -54,8 +54,8 @@ QPoint Dialogposition(const QRect& hauptfenster, QSize dialog)
 void Dialog_Zentrieren(QWidget& dialog, const QWidget& hauptfenster)
 {
     Verschieben(dialog, hauptfenster);
-    const bool rahmen_unbekannt = !(dialog.windowFlags() & Qt::FramelessWindowHint) &&
-                                  dialog.frameGeometry().size() == dialog.size();
+    const bool rahmen_unbekannt =
+        !(dialog.windowFlags() & Qt::FramelessWindowHint) && dialog.frameGeometry().size() == dialog.size();
     if (rahmen_unbekannt)
         new TNachzentrieren(dialog, hauptfenster);
 }

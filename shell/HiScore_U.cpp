@@ -101,10 +101,10 @@ bool TFHiScore::eventFilter(QObject* watched, QEvent* event)
 // bar: the names give way to the scroll bar, so that the points never need a horizontal one.
 void TFHiScore::Namensspalte_Anpassen()
 {
-    const int frei = LV->viewport()->width() - LV->columnWidth(TPunktemodell::Datum_Zeit) -
-                     LV->columnWidth(TPunktemodell::Punkte);
-    const int breite = std::clamp(frei, LV->horizontalHeader()->minimumSectionSize(),
-                                  Spaltenbreiten[TPunktemodell::Name]);
+    const int frei =
+        LV->viewport()->width() - LV->columnWidth(TPunktemodell::Datum_Zeit) - LV->columnWidth(TPunktemodell::Punkte);
+    const int breite =
+        std::clamp(frei, LV->horizontalHeader()->minimumSectionSize(), Spaltenbreiten[TPunktemodell::Name]);
     LV->setColumnWidth(TPunktemodell::Name, breite);
 }
 

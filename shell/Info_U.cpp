@@ -33,15 +33,15 @@ const QStringList Textzeilen = {
 TFInfo::TFInfo(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("FInfo"));
-    QWidget* flaeche = Dialogkante_Einrichten(
-        *this, Innengroesse.grownBy({Fensterrand, Fensterrand, Fensterrand, Fensterrand}));
+    QWidget* flaeche =
+        Dialogkante_Einrichten(*this, Innengroesse.grownBy({Fensterrand, Fensterrand, Fensterrand, Fensterrand}));
     auto* innen = new QWidget(flaeche);
     innen->setGeometry(QRect(QPoint(Fensterrand, Fensterrand), Innengroesse));
 
     // The band's icon and logo each sit centred in a field of 60 x 46 at either end.
-    const TTitelband titel = Titelband_Anlegen(innen, QRect(0, 0, Innengroesse.width(), Titelhoehe),
-                                               QStringLiteral("Tavelin"), Bildfeld.width(),
-                                               Schrift(QStringLiteral("Arial"), 21, true));
+    const TTitelband titel =
+        Titelband_Anlegen(innen, QRect(0, 0, Innengroesse.width(), Titelhoehe), QStringLiteral("Tavelin"),
+                          Bildfeld.width(), Schrift(QStringLiteral("Arial"), 21, true));
     L_Titel = titel.Titel;
     L_Titel->resize(L_Titel->width() - Bildfeld.width(), L_Titel->height());
     const QRect bandinnen = titel.Symbol->geometry();

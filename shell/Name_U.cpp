@@ -3,8 +3,8 @@
 #include "Dialogteile.h"
 #include "Label3D.h"
 
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <limits>

@@ -60,15 +60,9 @@ void TProgramm::Beenden()
         Befehl_Ausfuehren([this] { Einstellungen_Speichern(); });
 }
 
-void TProgramm::Einstellungen_Lesen()
-{
-    FMorvanek->Einstellungen_Anwenden(::Einstellungen_Lesen(Daten));
-}
+void TProgramm::Einstellungen_Lesen() { FMorvanek->Einstellungen_Anwenden(::Einstellungen_Lesen(Daten)); }
 
-void TProgramm::Einstellungen_Speichern()
-{
-    ::Einstellungen_Speichern(Daten, FMorvanek->Fensterstand());
-}
+void TProgramm::Einstellungen_Speichern() { ::Einstellungen_Speichern(Daten, FMorvanek->Fensterstand()); }
 
 void TProgramm::Nach_Vorne()
 {
@@ -108,9 +102,7 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt, &TFMorvanek::Programmhinweise_Verlangt, haupt, [this] { Zeigen(*FProgInfo); });
     QObject::connect(haupt, &TFMorvanek::Info_Verlangt, haupt, [this] { Zeigen(*FInfo); });
     QObject::connect(&haupt->Steuerung(), &TSpielsteuerung::Spiel_Beendet, haupt, [this](quint16 gesamt) {
-        Befehl_Ausfuehren([this, gesamt] {
-            Spielende_Auswerten(*FMorvanek, gesamt, Punkte, *FName, *FHiScore);
-        });
+        Befehl_Ausfuehren([this, gesamt] { Spielende_Auswerten(*FMorvanek, gesamt, Punkte, *FName, *FHiScore); });
         Brett_Fokussieren();
     });
 }

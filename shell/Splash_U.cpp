@@ -3,8 +3,8 @@
 #include "Dialogplatz.h"
 #include "Dialogteile.h"
 #include "EmbeddedAssets.h"
-#include "Layout_Laden.h"
 #include "Label3D.h"
+#include "Layout_Laden.h"
 #include "Panel3D.h"
 #include "ProgBar.h"
 #include "Sofortanzeige.h"
@@ -40,8 +40,9 @@ TFSplash::TFSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
     setWindowTitle(QStringLiteral("FSplash"));
     // The progress bar takes its background from here.
     Flaechenfarbe_Setzen(*this);
-    QWidget* flaeche = Dialogkante_Einrichten(*this, QSize(Breite, 49 + 32 + Bildhoehe + 30 + Balkenhoehe)
-                                                         .grownBy({Fensterrand, Fensterrand, Fensterrand, Fensterrand}));
+    QWidget* flaeche =
+        Dialogkante_Einrichten(*this, QSize(Breite, 49 + 32 + Bildhoehe + 30 + Balkenhoehe)
+                                          .grownBy({Fensterrand, Fensterrand, Fensterrand, Fensterrand}));
     int oben = Fensterrand;
 
     Label3D1 = Zeile_Anlegen(flaeche, oben, 49, QStringLiteral("Tavelin V2.0"), Schrift(Runde_Schrift, 27, true));

@@ -2,8 +2,8 @@
 // and the message loop until the main window closes.
 #include "Anwendung.h"
 #include "Befehlszeile.h"
-#include "EmbeddedAssets.h"
 #include "Einzelinstanz.h"
+#include "EmbeddedAssets.h"
 #include "Programm.h"
 #include "Schriften.h"
 #include "Weckruf.h"

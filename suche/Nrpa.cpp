@@ -13,10 +13,7 @@ constexpr float Schonung = 12.0f;
 // How far one adaptation moves the weights towards the best line.
 constexpr float Schritt = 1.0f;
 
-std::uint16_t Code(std::uint8_t Farbe, int Erstes)
-{
-    return std::uint16_t(Farbe * TSuchbrett::Zellenanzahl + Erstes);
-}
+std::uint16_t Code(std::uint8_t Farbe, int Erstes) { return std::uint16_t(Farbe * TSuchbrett::Zellenanzahl + Erstes); }
 
 } // namespace
 
@@ -29,8 +26,8 @@ TNrpa::TNrpa(std::uint64_t Startwert, const std::atomic<bool>* abbruch, int Stuf
 
 bool TNrpa::Vorbei() const
 {
-    return Gespielt >= Spielgrenze || Halt.load(std::memory_order_relaxed) || (Abbruch && Abbruch->load(std::memory_order_relaxed))
-        || std::chrono::steady_clock::now() >= Ende;
+    return Gespielt >= Spielgrenze || Halt.load(std::memory_order_relaxed)
+           || (Abbruch && Abbruch->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() >= Ende;
 }
 
 // A number from 0 up to 1 (xorshift64*).

@@ -18,7 +18,8 @@ TSuchbrett::TSuchbrett(const TSpielstand& Stand) : Gesamt(Stand.Gesamt)
         for (int z = 0; z < Zeilenanzahl; ++z) {
             const std::uint8_t code = Stand.Feld[s][z];
             const std::uint8_t farbe = Ist_Markiert(code) ? std::uint8_t(code - Markiert_Versatz)
-                                                          : Ist_Stein(code) ? code : Leer_Feld;
+                                       : Ist_Stein(code)  ? code
+                                                          : Leer_Feld;
             Zellen[Feld(s, z)] = farbe;
             if (farbe != Leer_Feld) {
                 ++Steine[farbe - 1];

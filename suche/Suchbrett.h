@@ -29,10 +29,7 @@ public:
     // The position of the engine; a highlighted stone counts as its plain colour.
     explicit TSuchbrett(const TSpielstand& Stand);
 
-    static constexpr int Feld(int Spalte, int Zeile)
-    {
-        return (Spalte + 1) * Abstand + (Letzte_Zeile - Zeile);
-    }
+    static constexpr int Feld(int Spalte, int Zeile) { return (Spalte + 1) * Abstand + (Letzte_Zeile - Zeile); }
     static constexpr int Spalte(int feld) { return feld / Abstand - 1; }
     static constexpr int Zeile(int feld) { return Letzte_Zeile - feld % Abstand; }
 
@@ -51,7 +48,8 @@ public:
     bool In_Gruppe(int feld) const
     {
         const std::uint8_t f = Zellen[feld];
-        return Zellen[feld - 1] == f || Zellen[feld + 1] == f || Zellen[feld - Abstand] == f || Zellen[feld + Abstand] == f;
+        return Zellen[feld - 1] == f || Zellen[feld + 1] == f || Zellen[feld - Abstand] == f
+               || Zellen[feld + Abstand] == f;
     }
     // Writes every group of two stones or more into Ziel, each with its lowest cell, and returns how
     // many there are.

@@ -35,7 +35,7 @@ TSuche::TSuche(std::uint64_t Startwert, const std::atomic<bool>* abbruch)
 bool TSuche::Vorbei() const
 {
     return Halt.load(std::memory_order_relaxed) || (Abbruch && Abbruch->load(std::memory_order_relaxed))
-        || std::chrono::steady_clock::now() >= Ende;
+           || std::chrono::steady_clock::now() >= Ende;
 }
 
 // A number from 0 to n − 1 (xorshift64*, the upper half scaled to n).
@@ -97,8 +97,8 @@ std::uint32_t TSuche::Ausspielen(TSuchbrett& Brett, std::uint16_t* Felder, int& 
     return Brett.Punkte();
 }
 
-void TSuche::Beste_Setzen(TLinie& Beste, const std::vector<std::uint16_t>& Weg, const std::uint16_t* Felder,
-                          int Anzahl, std::uint32_t Punkte)
+void TSuche::Beste_Setzen(TLinie& Beste, const std::vector<std::uint16_t>& Weg, const std::uint16_t* Felder, int Anzahl,
+                          std::uint32_t Punkte)
 {
     Beste.Punkte = Punkte;
     Beste.Zuege.clear();
@@ -175,7 +175,7 @@ TLinie TSuche::Suchen(const TSuchbrett& Brett, std::chrono::milliseconds Dauer, 
             break;
         const auto jetzt = std::chrono::steady_clock::now();
         const double verhaeltnis = std::chrono::duration<double>(Ende - jetzt).count()
-                                 / std::max(std::chrono::duration<double>(jetzt - anfang).count(), 1e-6);
+                                   / std::max(std::chrono::duration<double>(jetzt - anfang).count(), 1e-6);
         breite = std::clamp(breite * 0.9 * verhaeltnis, 1.0, breite * 4);
     }
     return beste;

@@ -75,7 +75,8 @@ Bytes Mutieren(Bytes daten, std::mt19937& zufall)
         const std::size_t n = daten.size();
         switch (zufall() % 5) {
         case 0: // flip a bit
-            if (n) daten[zufall() % n] ^= std::uint8_t(1u << (zufall() % 8));
+            if (n)
+                daten[zufall() % n] ^= std::uint8_t(1u << (zufall() % 8));
             break;
         case 1: // set a byte to an edge value
             if (n) {
@@ -95,7 +96,8 @@ Bytes Mutieren(Bytes daten, std::mt19937& zufall)
             }
             break;
         default: // cut short
-            if (n) daten.resize(zufall() % n);
+            if (n)
+                daten.resize(zufall() % n);
             break;
         }
     }
