@@ -24,10 +24,7 @@ struct ExpectedPicture {
     int height;
 };
 
-double luminance(QRgb pixel)
-{
-    return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel);
-}
+double luminance(QRgb pixel) { return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel); }
 
 double meanLuminance(const QImage& image)
 {
@@ -76,13 +73,11 @@ protected:
     static inline int exitCode = -1;
 };
 
-TEST_F(GeneratedFolder, GeneratorSucceeds)
-{
-    EXPECT_EQ(exitCode, 0);
-}
+TEST_F(GeneratedFolder, GeneratorSucceeds) { EXPECT_EQ(exitCode, 0); }
 
 TEST_F(GeneratedFolder, EverySkinBitmapHasItsNameAndSize)
 {
+    // clang-format off
     const ExpectedPicture skin[] = {
         {"Layout/Kopf.bmp", 863, 100},         {"Layout/Ecke_olinks.bmp", 27, 100},
         {"Layout/Ecke_ulinks.bmp", 60, 27},    {"Layout/Fuss.bmp", 830, 27},
@@ -93,14 +88,16 @@ TEST_F(GeneratedFolder, EverySkinBitmapHasItsNameAndSize)
         {"Layout/Butt_normal.bmp", 154, 30},   {"Layout/Butt_markiert.bmp", 154, 30},
         {"Layout/Butt_gedr\xC3\xBC" "ckt.bmp", 154, 30}, {"Layout/Butt_Mask.bmp", 154, 30},
     };
+    // clang-format on
     for (const ExpectedPicture& expected : skin) {
         SCOPED_TRACE(expected.path);
         EXPECT_EQ(bitmap(QString::fromUtf8(expected.path)).size(), QSize(expected.width, expected.height));
     }
     EXPECT_EQ(QDir(pathOf("Layout")).entryList(QDir::Files).size(), std::size(skin));
     // The name with ü is stored in UTF-8 bytes.
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder->path().toStdString()) / "Layout" /
-                                        "Butt_gedr\xC3\xBC" "ckt.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder->path().toStdString()) / "Layout"
+                                        / "Butt_gedr\xC3\xBC"
+                                          "ckt.bmp"));
 }
 
 TEST_F(GeneratedFolder, MasksAreBlackOnTheButtonAndWhiteAround)
@@ -110,7 +107,8 @@ TEST_F(GeneratedFolder, MasksAreBlackOnTheButtonAndWhiteAround)
         QPoint active;
         QPoint inactive;
     };
-    const Mask masks[] = {{"Layout/Symb_Maske.bmp", {6, 6}, {0, 0}}, {"Layout/Butt_Mask.bmp", {77, 15}, {0, 0}},
+    const Mask masks[] = {{"Layout/Symb_Maske.bmp", {6, 6}, {0, 0}},
+                          {"Layout/Butt_Mask.bmp", {77, 15}, {0, 0}},
                           {"Layout/Butt_Mask.bmp", {3, 15}, {153, 29}}};
     for (const Mask& mask : masks) {
         SCOPED_TRACE(mask.path);
@@ -186,7 +184,7 @@ TEST(EmbeddedPictures, LoadFromTheResources)
         EmbeddedPicture picture;
         const char* format;
         QSize size;
-        QPoint clear;  // a transparent pixel, if the picture has any
+        QPoint clear; // a transparent pixel, if the picture has any
         QPoint opaque;
     };
     const QPoint none(-1, -1);

@@ -106,6 +106,7 @@ TEST_P(EffektTest, DrawsEachCopyAtItsOffsetUnderTheText)
     EXPECT_EQ(label->grab().toImage().convertToFormat(QImage::Format_RGB32), Erwartetes_Bild(vorlage, fall.Kopien));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Stile, EffektTest,
     ::testing::Values(
@@ -119,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         TEffektfall{"disabledIgnoresStyle", TTextStyle::taShadow, true, 3, false,
                     {{1, 1, clBtnHighlight}, {0, 0, clBtnShadow}}}),
     [](const auto& fall) { return std::string(fall.param.Name); });
+// clang-format on
 
 // ---- frame edge ----
 
@@ -131,10 +133,10 @@ struct TRandfall {
 TEST(Label3DTest, FrameEdgeIsDrawnAndMovesTheTextInByItsWidth)
 {
     const TRandfall faelle[] = {
-        {TLabelBorderStyle::sbsNone, 0, clSilver},          {TLabelBorderStyle::sbsSingle, 1, clWindowFrame},
-        {TLabelBorderStyle::sbsFlat, 1, clBtnShadow},       {TLabelBorderStyle::sbsLowered, 1, clBtnShadow},
-        {TLabelBorderStyle::sbsRaised, 1, clBtnHighlight},  {TLabelBorderStyle::sbsFrame, 2, cl3DLight},
-        {TLabelBorderStyle::sbsInFrame, 2, clBtnShadow},    {TLabelBorderStyle::sbsBorder, 2, clBtnShadow},
+        {TLabelBorderStyle::sbsNone, 0, clSilver},         {TLabelBorderStyle::sbsSingle, 1, clWindowFrame},
+        {TLabelBorderStyle::sbsFlat, 1, clBtnShadow},      {TLabelBorderStyle::sbsLowered, 1, clBtnShadow},
+        {TLabelBorderStyle::sbsRaised, 1, clBtnHighlight}, {TLabelBorderStyle::sbsFrame, 2, cl3DLight},
+        {TLabelBorderStyle::sbsInFrame, 2, clBtnShadow},   {TLabelBorderStyle::sbsBorder, 2, clBtnShadow},
     };
     const QImage ohne = Festes_Label("Hg", {80, 40})->grab().toImage();
     for (const TRandfall& fall : faelle) {
@@ -188,11 +190,12 @@ TEST_P(AutoSizeTest, TakesTheTextSizePlusTheAdditions)
 
 INSTANTIATE_TEST_SUITE_P(
     Zusaetze, AutoSizeTest,
-    ::testing::Values(TGroessenfall{"shadowOffsets", TTextStyle::taShadow, 5, 2, 1, TLabelBorderStyle::sbsNone, {11, 5}},
-                      TGroessenfall{"plainOffsets", TTextStyle::taNone, 5, 2, 1, TLabelBorderStyle::sbsNone, {10, 4}},
-                      TGroessenfall{"wideShadow", TTextStyle::taShadow, 0, 0, 3, TLabelBorderStyle::sbsNone, {3, 3}},
-                      TGroessenfall{"reliefAddsNothing", TTextStyle::taOuter, 0, 0, 3, TLabelBorderStyle::sbsNone, {0, 0}},
-                      TGroessenfall{"edgeIgnored", TTextStyle::taNone, 0, 0, 1, TLabelBorderStyle::sbsBorder, {0, 0}}),
+    ::testing::Values(
+        TGroessenfall{"shadowOffsets", TTextStyle::taShadow, 5, 2, 1, TLabelBorderStyle::sbsNone, {11, 5}},
+        TGroessenfall{"plainOffsets", TTextStyle::taNone, 5, 2, 1, TLabelBorderStyle::sbsNone, {10, 4}},
+        TGroessenfall{"wideShadow", TTextStyle::taShadow, 0, 0, 3, TLabelBorderStyle::sbsNone, {3, 3}},
+        TGroessenfall{"reliefAddsNothing", TTextStyle::taOuter, 0, 0, 3, TLabelBorderStyle::sbsNone, {0, 0}},
+        TGroessenfall{"edgeIgnored", TTextStyle::taNone, 0, 0, 1, TLabelBorderStyle::sbsBorder, {0, 0}}),
     [](const auto& fall) { return std::string(fall.param.Name); });
 
 TEST(Label3DTest, AutoSizeLabelShowsItsWholeText)
@@ -410,8 +413,11 @@ TEST(Label3DTest, LayoutMovesTheTextDownByTheSpareSpaceOrHalfOfItTruncated)
         TTextLayout Layout;
         int Frei;
         int Verschiebung;
-    } faelle[] = {{TTextLayout::tlCenter, 1, 0}, {TTextLayout::tlCenter, 3, 1}, {TTextLayout::tlCenter, 4, 2},
-                  {TTextLayout::tlBottom, 1, 1}, {TTextLayout::tlBottom, 5, 5}};
+    } faelle[] = {{TTextLayout::tlCenter, 1, 0},
+                  {TTextLayout::tlCenter, 3, 1},
+                  {TTextLayout::tlCenter, 4, 2},
+                  {TTextLayout::tlBottom, 1, 1},
+                  {TTextLayout::tlBottom, 5, 5}};
     for (const auto& fall : faelle) {
         const QSize groesse(60, Zeilenhoehe() + fall.Frei);
         auto label = Festes_Label("Hg", groesse);
@@ -465,8 +471,7 @@ TEST(Label3DTest, SettersThatResizeDoSoOnlyWhenTheyShould)
         label->resize(300, 100);
         fall.Setzen(*label);
         // A fitted label is never 300 x 100.
-        EXPECT_EQ(label->size() != QSize(300, 100), fall.Passt_An)
-            << fall.Name;
+        EXPECT_EQ(label->size() != QSize(300, 100), fall.Passt_An) << fall.Name;
     }
 }
 

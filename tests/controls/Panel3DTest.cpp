@@ -186,20 +186,24 @@ TEST(Panel3DTest, PictureModesExcludeEachOther)
         std::function<void(TPanel3D&)> Setzen;
         TModi Nachher;
     } faelle[] = {
+        // clang-format off
         {"dockClearsBoth", {true, false, true}, [](TPanel3D& p) { p.SetPictureDock(true); }, {false, true, false}},
         {"stretchClearsDock", {false, true, false}, [](TPanel3D& p) { p.SetPictureStretch(true); }, {true, false, false}},
         {"centerClearsDock", {false, true, false}, [](TPanel3D& p) { p.SetPictureCenter(true); }, {false, false, true}},
         {"stretchKeepsCenter", {false, false, true}, [](TPanel3D& p) { p.SetPictureStretch(true); }, {true, false, true}},
         {"offChangesNothingElse", {true, false, true}, [](TPanel3D& p) { p.SetPictureStretch(false); }, {false, false, true}},
+        // clang-format on
     };
     for (const auto& fall : faelle) {
         TPanel3D panel;
         panel.SetPictureStretch(fall.Vorher.Stretch);
         panel.SetPictureDock(fall.Vorher.Dock);
         panel.SetPictureCenter(fall.Vorher.Center);
-        ASSERT_EQ((TModi{panel.PictureStretch(), panel.PictureDock(), panel.PictureCenter()}), fall.Vorher) << fall.Name;
+        ASSERT_EQ((TModi{panel.PictureStretch(), panel.PictureDock(), panel.PictureCenter()}), fall.Vorher)
+            << fall.Name;
         fall.Setzen(panel);
-        EXPECT_EQ((TModi{panel.PictureStretch(), panel.PictureDock(), panel.PictureCenter()}), fall.Nachher) << fall.Name;
+        EXPECT_EQ((TModi{panel.PictureStretch(), panel.PictureDock(), panel.PictureCenter()}), fall.Nachher)
+            << fall.Name;
     }
 }
 
@@ -212,8 +216,8 @@ TEST(Panel3DTest, OpaqueWhenAnOpaquePictureCoversThePanel)
         bool Transparent;
         bool Opak;
     } faelle[] = {
-        {"covers", {100, 80}, false, false, true},   {"tooNarrow", {99, 80}, false, false, false},
-        {"stretched", {5, 5}, true, false, true},    {"transparent", {100, 80}, false, true, false},
+        {"covers", {100, 80}, false, false, true},  {"tooNarrow", {99, 80}, false, false, false},
+        {"stretched", {5, 5}, true, false, true},   {"transparent", {100, 80}, false, true, false},
         {"noPicture", {0, 0}, false, false, false},
     };
     EXPECT_TRUE(TPanel3D().testAttribute(Qt::WA_OpaquePaintEvent)); // it paints its whole area
@@ -330,8 +334,7 @@ TEST(Panel3DTest, TextAbstandMovesTheTextInFromEverySide)
         mit->SetAlignmentHorz(fall.Horz);
         mit->SetAlignmentVert(fall.Vert);
         mit->SetTextAbstand(15);
-        EXPECT_TRUE(Gleiche_Form_Verschoben(Bild(*ohne), Blau, Bild(*mit), Blau, fall.Verschiebung))
-            << int(fall.Horz);
+        EXPECT_TRUE(Gleiche_Form_Verschoben(Bild(*ohne), Blau, Bild(*mit), Blau, fall.Verschiebung)) << int(fall.Horz);
     }
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -105,6 +105,7 @@ TEST_P(ProgBarFuellung, DrawsTheBarAsRunsOfBarColor)
     EXPECT_EQ(Laeufe(bild, fall.Linie, vertikal, Rgb(bar.BarColor())), fall.Erwartet);
 }
 
+// clang-format off
 const TBalkenFall Balkenfaelle[] = {
     {"Default50", nullptr, 50, 6, Segmente(2, 10, 8, 5)},
     {"Default100", nullptr, 100, 6, Plus(Segmente(2, 18, 8, 5), {146, 147})},
@@ -126,6 +127,7 @@ const TBalkenFall Balkenfaelle[] = {
     {"VerticalFarAboveMaxEnds", Stehend, INT_MAX, 6, Plus(Segmente_Aufwaerts(147, 18, 8, 5), {2, 3})},
     {"VerticalSmooth", [](TProgBar& b) { Stehend(b); b.SetSmooth(true); }, 50, 6, {{74, 147}}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ProgBarFuellung, ::testing::ValuesIn(Balkenfaelle),
                          [](const auto& fall) { return std::string(fall.param.Name); });
@@ -155,6 +157,7 @@ TEST_P(ProgBarRahmen, DrawsFramesWithTheLineRule)
 
 void Rand(TProgBar& bar, TProgBarBorderStyle stil) { bar.SetBorderStyle(stil); }
 
+// clang-format off
 const TPixelFall Pixelfaelle[] = {
     {"ControlLowered", nullptr, 0,
      {{{0, 0}, clBtnShadow}, {{148, 0}, clBtnShadow}, {{149, 0}, {}}, {{0, 12}, clBtnShadow},
@@ -181,6 +184,7 @@ const TPixelFall Pixelfaelle[] = {
      {{{2, 2}, clBlack}, {{8, 2}, clBlack}, {{8, 10}, clBlack}, {{2, 10}, clBlack},
       {{3, 3}, clActiveCaption}, {{7, 9}, clActiveCaption}, {{9, 6}, {}}}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ProgBarRahmen, ::testing::ValuesIn(Pixelfaelle),
                          [](const auto& fall) { return std::string(fall.param.Name); });
@@ -207,8 +211,8 @@ TEST(ProgBar, ZeroThicknessEndsTheSegmentLoop)
 
 TEST(ProgBar, NearestIntRoundsHalfToEven)
 {
-    const std::pair<long double, long long> faelle[] = {
-        {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {7.8L, 8}, {73.99L, 74}, {-6.2L, -6}};
+    const std::pair<long double, long long> faelle[] = {{0.5L, 0},   {1.5L, 2}, {2.5L, 2},    {-0.5L, 0},
+                                                        {-1.5L, -2}, {7.8L, 8}, {73.99L, 74}, {-6.2L, -6}};
     for (const auto& [wert, erwartet] : faelle)
         EXPECT_EQ(NearestInt(wert), erwartet) << static_cast<double>(wert);
 }

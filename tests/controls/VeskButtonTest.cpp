@@ -114,9 +114,9 @@ TEST_F(VeskButtonTest, HotOnlyStrictlyInsideAndOnBlackMaskPixels)
         QColor Gesicht;
     };
     const TFall faelle[] = {
-        {false, {0, 20}, Rot},  {false, {20, 0}, Rot}, {false, {1, 1}, Gruen}, {false, {99, 39}, Gruen},
+        {false, {0, 20}, Rot},   {false, {20, 0}, Rot},   {false, {1, 1}, Gruen},  {false, {99, 39}, Gruen},
         {false, {100, 20}, Rot}, {true, {20, 20}, Gruen}, {true, {49, 20}, Gruen}, {true, {50, 20}, Rot},
-        {true, {0, 20}, Rot},   {true, {70, 20}, Rot},
+        {true, {0, 20}, Rot},    {true, {70, 20}, Rot},
     };
     for (const TFall& fall : faelle) {
         Knopf->SetButtMaske(fall.Maske ? Halbe_Maske() : QImage());
@@ -269,10 +269,10 @@ TEST_F(VeskButtonTest, KeysClickTheFocusedButtonWhereverThePointerIs)
         bool Klick;
     };
     const TFall faelle[] = {
-        {Qt::Key_Return, Qt::NoModifier, true, true},     {Qt::Key_Escape, Qt::NoModifier, true, true},
-        {Qt::Key_Space, Qt::NoModifier, true, true},      {Qt::Key_Return, Qt::ShiftModifier, true, false},
+        {Qt::Key_Return, Qt::NoModifier, true, true},       {Qt::Key_Escape, Qt::NoModifier, true, true},
+        {Qt::Key_Space, Qt::NoModifier, true, true},        {Qt::Key_Return, Qt::ShiftModifier, true, false},
         {Qt::Key_Escape, Qt::ControlModifier, true, false}, {Qt::Key_A, Qt::NoModifier, true, false},
-        {Qt::Key_Return, Qt::NoModifier, false, false},   {Qt::Key_Space, Qt::NoModifier, false, false},
+        {Qt::Key_Return, Qt::NoModifier, false, false},     {Qt::Key_Space, Qt::NoModifier, false, false},
     };
     Zeiger_Weg();
     for (const TFall& fall : faelle) {
@@ -300,6 +300,7 @@ TEST_F(VeskButtonTest, AltWithMnemonicClicksAndFocusesTheButton)
         bool Klick;
     };
     // The character counts without regard to case: Shift makes no difference.
+    // clang-format off
     const TFall faelle[] = {
         {Qt::Key_N, Qt::AltModifier, true},
         {Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier, true},
@@ -307,6 +308,7 @@ TEST_F(VeskButtonTest, AltWithMnemonicClicksAndFocusesTheButton)
         {Qt::Key_M, Qt::AltModifier | Qt::ShiftModifier, false},
         {Qt::Key_N, Qt::NoModifier, false},
     };
+    // clang-format on
     Knopf->SetCaption("&Neu");
     for (const TFall& fall : faelle) {
         Anderer->setFocus();
@@ -445,6 +447,7 @@ TEST_F(VeskButtonTest, FaceOfEachStateWithFallbacks)
         std::function<void()> Herstellen;
         QColor Gesicht;
     };
+    // clang-format off
     const TFall faelle[] = {
         {"normal", [] {}, Rot},
         {"marked", [this] { Bewegen({20, 20}); }, Gruen},
@@ -459,6 +462,7 @@ TEST_F(VeskButtonTest, FaceOfEachStateWithFallbacks)
          },
          Rot},
     };
+    // clang-format on
     for (const TFall& fall : faelle) {
         fall.Herstellen();
         EXPECT_EQ(Gesicht(), fall.Gesicht) << fall.Name;
@@ -543,7 +547,7 @@ TEST_F(VeskButtonBeschriftung, FocusRectangleWithoutCaptionIsDottedAndInverted)
     ASSERT_FALSE(rahmen.isEmpty());
     const QImage bild = Knopf->grab().toImage();
     EXPECT_EQ(Farbanzahl(bild, Schwarz) + Farbanzahl(bild, Weiss), 100 * 40); // nothing else drawn
-    for (int x = rahmen.left(); x < rahmen.right(); ++x) // dotted: never two in a row
+    for (int x = rahmen.left(); x < rahmen.right(); ++x)                      // dotted: never two in a row
         EXPECT_FALSE(bild.pixelColor(x, rahmen.top()) == Schwarz && bild.pixelColor(x + 1, rahmen.top()) == Schwarz);
     Anderer->setFocus();
     EXPECT_EQ(Farbanzahl(Knopf->grab().toImage(), Schwarz), 0);
@@ -586,10 +590,10 @@ TEST_F(VeskButtonBeschriftung, TextStylesDrawTheirEffectsAroundTheCaption)
     struct TFall {
         TTextStyle Stil;
         bool Aktiv;
-        QColor Text;     // drawn last, at the caption's place
-        QColor Oben;     // drawn at (-1, -1), if any
-        QColor Unten;    // drawn at (+1, +1), if any
-        QColor Fehlend;  // must not appear
+        QColor Text;    // drawn last, at the caption's place
+        QColor Oben;    // drawn at (-1, -1), if any
+        QColor Unten;   // drawn at (+1, +1), if any
+        QColor Fehlend; // must not appear
     };
     const QColor grau = Farbe_Zu_QColor(clBtnShadow);
     const TFall faelle[] = {

@@ -179,8 +179,7 @@ TEST_F(Spielregeln, MarkingReportsCellsLeftRightUpDown)
     Regeln.Stand_Setzen(Brett({".1.", "111", "213"}));
     Regeln.Auswahl_Treffen(1, 13);
     using Z = TProtokoll::Zelle;
-    EXPECT_EQ(Protokoll.Gezeichnet,
-              (std::vector<Z>{{1, 13, 6}, {0, 13, 6}, {2, 13, 6}, {1, 12, 6}, {1, 14, 6}}));
+    EXPECT_EQ(Protokoll.Gezeichnet, (std::vector<Z>{{1, 13, 6}, {0, 13, 6}, {2, 13, 6}, {1, 12, 6}, {1, 14, 6}}));
     EXPECT_EQ(Regeln.Auswahl(), 15);
     EXPECT_EQ(Zeilen(Regeln.Spielstand(), 3), (std::vector<std::string>{".a", "aaa", "2a3"}));
 }
@@ -225,8 +224,8 @@ TEST_F(Spielregeln, ClearingTheHighlightRestoresThePlainColours)
 
 TEST(Gruppen_Punkte, IsTheTriangularNumberIn16Bits)
 {
-    const std::pair<std::uint16_t, std::uint16_t> faelle[] = {
-        {0, 1}, {1, 1}, {2, 3}, {3, 6}, {10, 55}, {345, 59685}, {362, 167}};
+    const std::pair<std::uint16_t, std::uint16_t> faelle[] = {{0, 1},   {1, 1},       {2, 3},    {3, 6},
+                                                              {10, 55}, {345, 59685}, {362, 167}};
     for (auto [n, punkte] : faelle)
         EXPECT_EQ(TSpielregeln::Gruppen_Punkte(n), punkte) << n;
 }
@@ -261,6 +260,7 @@ TEST_P(Entfernen, LetsStonesFallAndClosesColumnsTowardsColumn12)
     EXPECT_EQ(gespiegelt.Feld, Regeln.Spielstand().Feld);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Entfernen,
     ::testing::Values(
@@ -280,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"4...........3.44.5", "3...........3.21.5"}, 14, 13,
                        {"...........43..5", "...........33215"}, 1, 21}),
     [](const auto& fall) { return std::string(fall.param.Name); });
+// clang-format on
 
 TEST_F(Spielregeln, RemovalCountsPointsAndStonesAndEnablesTakingBack)
 {
@@ -315,6 +316,7 @@ TEST_F(Spielregeln, MoveTestLooksForEqualNeighboursWithinTheBounds)
         int Erste, Letzte;
         bool Moeglich;
     };
+    // clang-format off
     const Fall faelle[] = {
         {{"12121", "21212"}, 0, 22, false},
         {{"1", "1"}, 0, 22, true},
@@ -324,6 +326,7 @@ TEST_F(Spielregeln, MoveTestLooksForEqualNeighboursWithinTheBounds)
         {{"", "...........55"}, 11, 22, true},
         {{"", ""}, 0, 22, false},
     };
+    // clang-format on
     for (const auto& fall : faelle) {
         Regeln.Stand_Setzen(Brett(fall.Brett, fall.Erste, fall.Letzte));
         EXPECT_EQ(Regeln.Zug_Moeglich(), fall.Moeglich) << ::testing::PrintToString(fall.Brett);

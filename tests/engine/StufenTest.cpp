@@ -121,10 +121,11 @@ TEST(StufenVorwaerts, RedoPutsBackWhatWasTakenBackUntilANewRemovalOrGame)
 {
     struct Fall {
         const char* Schritte;
-        const char* Gleich;     // the same board reached by removals alone
-        int Wiederholbar;       // removals that can still be redone
-        int Zuruecknehmbar;     // removals that can still be taken back
+        const char* Gleich; // the same board reached by removals alone
+        int Wiederholbar;   // removals that can still be redone
+        int Zuruecknehmbar; // removals that can still be taken back
     };
+    // clang-format off
     const Fall faelle[] = {
         {">", "", 0, 0},
         {"ab<", "a", 1, 1},
@@ -139,6 +140,7 @@ TEST(StufenVorwaerts, RedoPutsBackWhatWasTakenBackUntilANewRemovalOrGame)
         {"abc<<>d>", "abd", 0, 3},
         {"ab<<n>", "", 0, 0},
     };
+    // clang-format on
     for (const Fall& fall : faelle) {
         TProtokoll protokoll, vergleich;
         TSpielregeln regeln{&protokoll}, nur_entfernt{&vergleich};

@@ -22,6 +22,7 @@ TEST(Tastenpuffer, SetsTheColoursOnlyForTheCodeFollowedByOneDigitFrom1To5)
         std::u32string Getippt;
         std::vector<int> Gesetzt;
     };
+    // clang-format off
     const Fall faelle[] = {
         {U"plomb3", {3}},
         {U"irgendwas vorher plomb3", {3}},
@@ -34,10 +35,10 @@ TEST(Tastenpuffer, SetsTheColoursOnlyForTheCodeFollowedByOneDigitFrom1To5)
         {U"plomplomb2", {2}},
         {U"ppllomb3plomb4", {4}},
     };
+    // clang-format on
     for (const auto& fall : faelle) {
         TTastenpuffer puffer;
-        EXPECT_EQ(Tippen(puffer, fall.Getippt), fall.Gesetzt)
-            << std::string(fall.Getippt.begin(), fall.Getippt.end());
+        EXPECT_EQ(Tippen(puffer, fall.Getippt), fall.Gesetzt) << std::string(fall.Getippt.begin(), fall.Getippt.end());
     }
 }
 

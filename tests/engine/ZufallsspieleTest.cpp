@@ -132,8 +132,7 @@ TEST(Zufallsspiele, KeepEveryInvariantThroughClicksRemovalsAndTakeBacks)
                 }
                 const auto n = std::uint16_t(stein_vorher - stein_nachher);
                 ASSERT_GE(n, 2);
-                ASSERT_EQ(regeln.Spielstand().Gesamt,
-                          std::uint16_t(vorher.Gesamt + n * (n + 1) / 2));
+                ASSERT_EQ(regeln.Spielstand().Gesamt, std::uint16_t(vorher.Gesamt + n * (n + 1) / 2));
                 ++entfernt_gesamt;
             } else {
                 regeln.Auswahl_Aufheben();

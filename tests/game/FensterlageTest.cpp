@@ -40,7 +40,8 @@ TEST(Fensterlage, KeepsAReachablePositionAndPullsBackAnyOther)
         {"no screen known", {INT_MAX, INT_MIN}, Hauptfenster, {}, {INT_MAX, INT_MIN}},
     };
     for (const auto& fall : faelle)
-        EXPECT_EQ(Erreichbare_Position(fall.Gespeichert, fall.Fenster, Leiste, fall.Schirme), fall.Erwartet) << fall.Fall;
+        EXPECT_EQ(Erreichbare_Position(fall.Gespeichert, fall.Fenster, Leiste, fall.Schirme), fall.Erwartet)
+            << fall.Fall;
 }
 
 } // namespace

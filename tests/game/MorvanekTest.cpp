@@ -3,17 +3,17 @@
 
 #include "Morvanek_U.h"
 
+#include "../shell/Modal.h"
 #include "Bild_Laden.h"
 #include "Bildfeld.h"
 #include "Einstellungen.h"
 #include "Fehler.h"
+#include "Kind.h"
 #include "Label3D.h"
+#include "Programmordner.h"
 #include "Spielbrett.h"
 #include "VeskButton.h"
 #include "Zugleiste.h"
-#include "Kind.h"
-#include "../shell/Modal.h"
-#include "Programmordner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,10 +42,7 @@ QImage Laden(const QString& basis)
     return Bild_Laden(basis, budget);
 }
 
-QPoint Mitte(int spalte, int zeile)
-{
-    return {spalte * 32 + 16, zeile * 32 + 16};
-}
+QPoint Mitte(int spalte, int zeile) { return {spalte * 32 + 16, zeile * 32 + 16}; }
 
 class MorvanekTest : public ::testing::Test {
 protected:
@@ -55,10 +52,7 @@ protected:
         Laufzeitordner_Kopieren(Ordner.path(), {"Layout", "SET1_Kugeln", "SET2_Edelsteine"});
     }
 
-    void TearDown() override
-    {
-        TCustomVeskButton::SetZeigerQuelle({});
-    }
+    void TearDown() override { TCustomVeskButton::SetZeigerQuelle({}); }
 
     QString Pfad(const char* name) const { return Ordner.filePath(QString::fromUtf8(name)); }
 
@@ -119,10 +113,7 @@ protected:
     QAction* A(const char* name) const { return Kind<QAction>(*Fenster, name); }
     TBildfeld* I(const char* name) const { return Kind<TBildfeld>(*Fenster, name); }
 
-    void Klicken(QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton)
-    {
-        QTest::mouseClick(Brett(), knopf, {}, punkt);
-    }
+    void Klicken(QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton) { QTest::mouseClick(Brett(), knopf, {}, punkt); }
 
     // A stone of a group whose left neighbour has another colour, searched in one column.
     std::optional<TZelle> Gruppenstein(int spalte) const
@@ -216,11 +207,12 @@ TEST_F(MorvanekTest, RightButtonOpensTheMenuAndNeverSelects)
     QStringList eintraege;
     for (QAction* a : Kind<QMenu>(*Fenster, "M_Rigth")->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(eintraege, QStringList({"&neues Spielfeld", "&Spielfeld wiederholen", "-", "&Rückgängig",
-                                      "&Wiederherstellen", "&Tipp", "-", "&Bestenliste", "-", "&Hilfe", "-", "&Beenden"}));
+    EXPECT_EQ(eintraege,
+              QStringList({"&neues Spielfeld", "&Spielfeld wiederholen", "-", "&Rückgängig", "&Wiederherstellen",
+                           "&Tipp", "-", "&Bestenliste", "-", "&Hilfe", "-", "&Beenden"}));
     EXPECT_EQ(A("A_Wiederholen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(A("A_Wieder")->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+                                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     QStringList hilfe;
     for (QAction* a : Kind<QMenu>(*Fenster, "M_Hilfe")->actions())
         hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -323,7 +315,8 @@ TEST_F(MorvanekTest, ReplayAfterTheEndStartsAGameThatEndsAndScoresAgain)
     Tippen("plomb1");
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     std::vector<quint16> ergebnisse;
-    QObject::connect(&f.Steuerung(), &TSpielsteuerung::Spiel_Beendet, [&ergebnisse](quint16 gesamt) { ergebnisse.push_back(gesamt); });
+    QObject::connect(&f.Steuerung(), &TSpielsteuerung::Spiel_Beendet,
+                     [&ergebnisse](quint16 gesamt) { ergebnisse.push_back(gesamt); });
     for (int runde = 0; runde < 2; ++runde) {
         Klicken(Mitte(0, 0));
         Klicken(Mitte(0, 0));
@@ -348,8 +341,8 @@ TEST_F(MorvanekTest, ArrowKeysMoveACursorThatStopsAtTheEdges)
         Qt::Key Taste;
         int Anzahl;
         TZelle Ziel;
-    } wege[] = {{Qt::Key_Down, 1, {12, 14}},  {Qt::Key_Right, 3, {15, 14}}, {Qt::Key_Right, 30, {22, 14}},
-                {Qt::Key_Up, 20, {22, 0}},     {Qt::Key_Left, 30, {0, 0}},   {Qt::Key_Down, 2, {0, 2}}};
+    } wege[] = {{Qt::Key_Down, 1, {12, 14}}, {Qt::Key_Right, 3, {15, 14}}, {Qt::Key_Right, 30, {22, 14}},
+                {Qt::Key_Up, 20, {22, 0}},   {Qt::Key_Left, 30, {0, 0}},   {Qt::Key_Down, 2, {0, 2}}};
     for (const auto& weg : wege) {
         for (int i = 0; i < weg.Anzahl; ++i)
             QTest::keyClick(f.windowHandle(), weg.Taste);

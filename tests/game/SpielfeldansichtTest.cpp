@@ -51,7 +51,7 @@ TEST(Spielfeldansicht, DrawsACellFromTheTopLeftOfItsStoneImage)
         QImage erwartet;
     } faelle[] = {
         {1, Muster(32, 32, 1)}, {6, Muster(32, 32, 6)}, {10, Muster(32, 32, 10)},
-        {Leer, hintergrund}, {4, hintergrund}, {5, klein},
+        {Leer, hintergrund},    {4, hintergrund},       {5, klein},
     };
     for (const auto& fall : faelle) {
         ansicht.Stein_Zeichnen(22, 14, 1); // something else first, so the cell must change
@@ -101,7 +101,8 @@ TEST(Spielfeldansicht, CellsLieWhereTheStretchedBoardImagePutsThem)
 {
     TSteinbilder Steinbilder;
     TSpielfeldansicht ansicht(Steinbilder);
-    for (const QSize flaeche : {QSize(1766, 953), QSize(1000, 700), QSize(3657, 1973), QSize(740, 481), QSize(3686, 2033)}) {
+    for (const QSize flaeche :
+         {QSize(1766, 953), QSize(1000, 700), QSize(3657, 1973), QSize(740, 481), QSize(3686, 2033)}) {
         QImage gestreckt(flaeche, QImage::Format_RGB32);
         QImage zellen(Spielfeldbreite, Spielfeldhoehe, QImage::Format_RGB32);
         for (int s = 0; s < Spaltenanzahl; ++s)
@@ -155,7 +156,8 @@ TEST(Spielfeldansicht, LargerBoardsShowEachStoneScaledSmoothlyToItsCell)
             ansicht.Stein_Zeichnen(0, 0, code); // the cell whose 32 × 32 picture is expected
             const QRect r = Zellrechteck(s, 0, ziel);
             const QImage gezeigt = ausgabe.copy(r);
-            SCOPED_TRACE(testing::Message() << "code " << int(code) << " at " << ziel.width() << " × " << ziel.height());
+            SCOPED_TRACE(testing::Message()
+                         << "code " << int(code) << " at " << ziel.width() << " × " << ziel.height());
             EXPECT_EQ(gezeigt, Erwartet(code, r.size()));
             if (code != Leer) {
                 EXPECT_NE(gezeigt, Zelle(ansicht.Spielfeldbild(), 0, 0).scaled(r.size()))
@@ -243,8 +245,8 @@ TEST(Spielfeldansicht, MapsPointsToCellsWithTheRoundedCellSize)
     };
     for (const auto& fall : faelle) {
         const auto zelle = Zelle_Finden(fall.punkt, fall.flaeche);
-        EXPECT_EQ(zelle.has_value(), fall.zelle.has_value())
-            << fall.punkt.x() << "," << fall.punkt.y() << " in " << fall.flaeche.width() << " × " << fall.flaeche.height();
+        EXPECT_EQ(zelle.has_value(), fall.zelle.has_value()) << fall.punkt.x() << "," << fall.punkt.y() << " in "
+                                                             << fall.flaeche.width() << " × " << fall.flaeche.height();
         if (zelle && fall.zelle) {
             EXPECT_EQ(*zelle, *fall.zelle)
                 << fall.punkt.x() << "," << fall.punkt.y() << " in " << fall.flaeche.width() << " × "

@@ -23,10 +23,7 @@ TEST(Ansi, DecodesEveryByteAsQtsWindows1252Codec)
         EXPECT_EQ(Ansi_Dekodieren(bytes.mid(b, 1)), codec.decode(bytes.mid(b, 1))) << "byte " << b;
 }
 
-TEST(Ansi, EveryByteSurvivesARoundTrip)
-{
-    EXPECT_EQ(Ansi_Kodieren(Ansi_Dekodieren(Alle_Bytes())), Alle_Bytes());
-}
+TEST(Ansi, EveryByteSurvivesARoundTrip) { EXPECT_EQ(Ansi_Kodieren(Ansi_Dekodieren(Alle_Bytes())), Alle_Bytes()); }
 
 TEST(Ansi, EncodesWhatTheCodePageHoldsAndQuestionMarksTheRest)
 {

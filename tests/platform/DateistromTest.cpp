@@ -85,7 +85,8 @@ TEST_F(DateistromTest, AnlegenNeverReplacesAnExistingFile)
     EXPECT_TRUE(Datei_Anlegen(Pfad, "erst"));
     EXPECT_FALSE(Datei_Anlegen(Pfad, "zweit"));
     EXPECT_EQ(Datei_Inhalt(Pfad), "erst");
-    EXPECT_EQ(QFileInfo(Pfad).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_EQ(QFileInfo(Pfad).permissions() & 0x7077,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     EXPECT_EQ(Ordnerinhalt(Ordner.path()), QStringList{"daten.bin"});
 }
 
@@ -122,6 +123,7 @@ TEST_F(DateistromTest, RestentfernenTakesOnlyWhatKilledWritersLeft)
         const char* Name;
         int Alter;
         bool Bleibt;
+        // clang-format off
     } faelle[] = {
         {"daten.bin.a1B2c3", Alt, false},   // a killed writer's
         {"daten.bin.Z9y8X7", Frisch, true}, // a writer's at work now
@@ -130,6 +132,7 @@ TEST_F(DateistromTest, RestentfernenTakesOnlyWhatKilledWritersLeft)
         {"daten.bin.a1-2c3", Alt, true},
         {"andere.bin.a1B2c3", Alt, true},
         {".daten.bin.a1B2c3", Alt, true},
+        // clang-format on
     };
     for (const auto& fall : faelle) {
         Datei_Schreiben(Ordner.filePath(fall.Name), "rest");
@@ -138,7 +141,9 @@ TEST_F(DateistromTest, RestentfernenTakesOnlyWhatKilledWritersLeft)
     ASSERT_TRUE(QDir(Ordner.path()).mkdir("daten.bin.Ordnr1"));
     Zuruecksetzen(Ordner.filePath("daten.bin.Ordnr1"), Alt);
     // Left between link and removal by a writer that made the file: removed however fresh.
-    ASSERT_EQ(::link(QFile::encodeName(Pfad).constData(), QFile::encodeName(Ordner.filePath("daten.bin.L1nk00")).constData()), 0);
+    ASSERT_EQ(
+        ::link(QFile::encodeName(Pfad).constData(), QFile::encodeName(Ordner.filePath("daten.bin.L1nk00")).constData()),
+        0);
 
     Reste_Entfernen(Pfad);
     QStringList bleiben{"daten.bin", "daten.bin.Ordnr1"};

@@ -41,7 +41,8 @@ QString Als_Spieler(const QString& programmordner, const QString& eigener)
     ::close(leitung[0]);
     int status = 0;
     ::waitpid(kind, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QFile::decodeName(ordner) : QStringLiteral("<Kind gescheitert>");
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QFile::decodeName(ordner)
+                                                         : QStringLiteral("<Kind gescheitert>");
 }
 
 TEST(Datenordner, TheFilesStayBesideAWritableProgramElseGoToTheMadeDataFolder)
@@ -58,7 +59,8 @@ TEST(Datenordner, TheFilesStayBesideAWritableProgramElseGoToTheMadeDataFolder)
         mode_t rechte;
         bool daneben;
     };
-    for (const Fall& fall : {Fall{"portabel", 0777, true}, Fall{"lesbar", 0555, false}, Fall{"nurlesen", 0444, false}}) {
+    for (const Fall& fall :
+         {Fall{"portabel", 0777, true}, Fall{"lesbar", 0555, false}, Fall{"nurlesen", 0444, false}}) {
         const QString programm = temp.filePath(fall.name);
         ASSERT_TRUE(QDir().mkpath(programm));
         ASSERT_EQ(::chmod(QFile::encodeName(programm).constData(), fall.rechte), 0);

@@ -81,7 +81,8 @@ protected:
         qputenv("TMPDIR", QFile::encodeName(Temp.path()));
         ASSERT_TRUE(QDir::setCurrent(Arbeit.path()));
         // Qt's stand-in is taken: here by a file, elsewhere by another user's folder.
-        QFile besetzt(Temp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name)));
+        QFile besetzt(
+            Temp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name)));
         ASSERT_TRUE(besetzt.open(QIODevice::WriteOnly));
     }
 

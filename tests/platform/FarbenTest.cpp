@@ -12,11 +12,13 @@ TEST(Farben, RgbPassesSystemColoursResolveUnknownNumbersAreBlack)
         TColor Farbe;
         TColor Rgb;
     } faelle[] = {
+        // clang-format off
         {RGB_Farbe(1, 2, 3), RGB_Farbe(1, 2, 3)},
         {0x7F010203u, RGB_Farbe(3, 2, 1)}, // the top byte of an RGB value is ignored
         {clBtnFace, RGB_Farbe(212, 208, 200)},
         {clHighlight, RGB_Farbe(10, 36, 106)},
         {Systemfarbe(200), clBlack},
+        // clang-format on
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(Farbe_Aufloesen(fall.Farbe), fall.Rgb) << std::hex << fall.Farbe;
@@ -31,14 +33,15 @@ TEST(Farben, QtControlsGetTheClassicColours)
         QPalette::ColorRole Rolle;
         TColor Farbe;
     } faelle[] = {
-        {QPalette::Active, QPalette::Window, clBtnFace},       {QPalette::Active, QPalette::Button, clBtnFace},
-        {QPalette::Active, QPalette::Base, clWindow},          {QPalette::Active, QPalette::Text, clWindowText},
-        {QPalette::Active, QPalette::Highlight, clHighlight},  {QPalette::Inactive, QPalette::Highlight, clHighlight},
-        {QPalette::Active, QPalette::Shadow, cl3DDkShadow},    {QPalette::Active, QPalette::ToolTipBase, clInfoBk},
-        {QPalette::Disabled, QPalette::Text, clGrayText},      {QPalette::Disabled, QPalette::ButtonText, clGrayText},
+        {QPalette::Active, QPalette::Window, clBtnFace},      {QPalette::Active, QPalette::Button, clBtnFace},
+        {QPalette::Active, QPalette::Base, clWindow},         {QPalette::Active, QPalette::Text, clWindowText},
+        {QPalette::Active, QPalette::Highlight, clHighlight}, {QPalette::Inactive, QPalette::Highlight, clHighlight},
+        {QPalette::Active, QPalette::Shadow, cl3DDkShadow},   {QPalette::Active, QPalette::ToolTipBase, clInfoBk},
+        {QPalette::Disabled, QPalette::Text, clGrayText},     {QPalette::Disabled, QPalette::ButtonText, clGrayText},
     };
     for (const auto& fall : faelle)
-        EXPECT_EQ(palette.color(fall.Gruppe, fall.Rolle), Farbe_Zu_QColor(fall.Farbe)) << fall.Gruppe << " " << fall.Rolle;
+        EXPECT_EQ(palette.color(fall.Gruppe, fall.Rolle), Farbe_Zu_QColor(fall.Farbe))
+            << fall.Gruppe << " " << fall.Rolle;
 }
 
 } // namespace

@@ -50,7 +50,9 @@ TEST_F(IniDateiTest, UnwritablePlaceRaisesTheErrorAndLosesNothing)
     const QString nicht_anlegbar = QDir(Unbeschreibbarer_Ordner(Ordner)).filePath("tavelin.ini");
     ASSERT_TRUE(QDir().mkdir(Pfad)); // a folder in the file's place cannot be read nor replaced
     for (const QString& pfad : {nicht_anlegbar, Pfad})
-        EXPECT_EQ(Fehlertext([&] { TIniDatei(pfad).Schreiben({{"Size", "Left", 1}}); }),
+        EXPECT_EQ(Fehlertext([&] {
+                      TIniDatei(pfad).Schreiben({{"Size", "Left", 1}});
+                  }),
                   QStringLiteral("nach %1 kann nicht geschrieben werden").arg(pfad));
     EXPECT_TRUE(QFileInfo(Pfad).isDir());
     EXPECT_EQ(Ordnerinhalt(Ordner.path()), (QStringList{"keinordner", "tavelin.ini"}));

@@ -19,7 +19,8 @@ const QByteArray Handarbeit = "Verwaist=1\r\n"
                               "Full=0\r\n"
                               "[Colors]\r\n"
                               "BackgroundColor=123456\r\n"
-                              "[Gr\xF6\xDF" "e]\r\n"
+                              "[Gr\xF6\xDF"
+                              "e]\r\n"
                               "K\xE4se=\xE4\r\n";
 
 struct TLesefall {
@@ -28,19 +29,18 @@ struct TLesefall {
     std::optional<QString> Wert;
 };
 
-void PrintTo(const TLesefall& fall, std::ostream* aus)
-{
-    *aus << fall.Sektion << '/' << fall.Schluessel;
-}
+void PrintTo(const TLesefall& fall, std::ostream* aus) { *aus << fall.Sektion << '/' << fall.Schluessel; }
 
 class IniTextWert : public ::testing::TestWithParam<TLesefall> {};
 
 TEST_P(IniTextWert, FindsTheFirstMatchWithoutRegardToCase)
 {
     const TLesefall& fall = GetParam();
-    EXPECT_EQ(TIniText(Handarbeit).Wert(QString::fromUtf8(fall.Sektion), QString::fromUtf8(fall.Schluessel)), fall.Wert);
+    EXPECT_EQ(TIniText(Handarbeit).Wert(QString::fromUtf8(fall.Sektion), QString::fromUtf8(fall.Schluessel)),
+              fall.Wert);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Handarbeit, IniTextWert,
     ::testing::Values(TLesefall{"Colors", "LabelTextColor", QStringLiteral("#FF8000")},
@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TLesefall{"Fehlt", "Full", std::nullopt},
                       TLesefall{"", "Verwaist", std::nullopt},
                       TLesefall{"Colors", "ohne Gleichheitszeichen", std::nullopt}));
+// clang-format on
 
 struct TSchreibfall {
     const char* Name;
@@ -64,10 +65,7 @@ struct TSchreibfall {
     QByteArray Nachher;
 };
 
-void PrintTo(const TSchreibfall& fall, std::ostream* aus)
-{
-    *aus << fall.Name;
-}
+void PrintTo(const TSchreibfall& fall, std::ostream* aus) { *aus << fall.Name; }
 
 class IniTextSetzen : public ::testing::TestWithParam<TSchreibfall> {};
 
@@ -83,22 +81,22 @@ TEST_P(IniTextSetzen, ChangesOnlyTheOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, IniTextSetzen,
-    ::testing::Values(
-        TSchreibfall{"InPlaceKeepingSpellingAndBreaks", "[size]\r\n left = 5 \r\n; Kommentar\n[Sets]\r\n", "Size",
-                     "Left", "-7", "[size]\r\nleft=-7\r\n; Kommentar\n[Sets]\r\n"},
-        TSchreibfall{"MissingKeyBeforeBlankLines", "[Size]\nFull=1\n\n[Sets]\nSetNr=2\n", "Size", "Top", "3",
-                     "[Size]\nFull=1\nTop=3\n\n[Sets]\nSetNr=2\n"},
-        TSchreibfall{"MissingSectionAfterUnterminatedLine", "[Colors]\nX=1", "Sets", "SetNr", "0",
-                     "[Colors]\nX=1\n[Sets]\nSetNr=0\n"},
-        TSchreibfall{"MissingKeyAfterALastLineEndingInACarriageReturn", "[Size]\r\nLeft=1\r", "Size", "Top", "2",
-                     "[Size]\r\nLeft=1\r\nTop=2\r\n"},
-        TSchreibfall{"HeadingAsLastLine", "[Size]", "size", "Left", "4", "[Size]\r\nLeft=4\r\n"},
-        TSchreibfall{"EmptyFile", "", "Size", "Full", "1", "[Size]\r\nFull=1\r\n"},
-        // An editor's UTF-8 byte-order mark belongs to no line and stays in front.
-        TSchreibfall{"ByteOrderMarkBeforeTheFirstSection", "\xEF\xBB\xBF[Size]\r\nFull=0\r\n", "Size", "Full", "1",
-                     "\xEF\xBB\xBF[Size]\r\nFull=1\r\n"},
-        TSchreibfall{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "Size", "Full", "1", "\xEF\xBB\xBF[Size]\r\nFull=1\r\n"},
-        TSchreibfall{"Windows1252Value", "[A]\r\nB=1\r\n", "A", "B", "Bär", "[A]\r\nB=B\xE4r\r\n"}),
+    ::testing::Values(TSchreibfall{"InPlaceKeepingSpellingAndBreaks", "[size]\r\n left = 5 \r\n; Kommentar\n[Sets]\r\n",
+                                   "Size", "Left", "-7", "[size]\r\nleft=-7\r\n; Kommentar\n[Sets]\r\n"},
+                      TSchreibfall{"MissingKeyBeforeBlankLines", "[Size]\nFull=1\n\n[Sets]\nSetNr=2\n", "Size", "Top",
+                                   "3", "[Size]\nFull=1\nTop=3\n\n[Sets]\nSetNr=2\n"},
+                      TSchreibfall{"MissingSectionAfterUnterminatedLine", "[Colors]\nX=1", "Sets", "SetNr", "0",
+                                   "[Colors]\nX=1\n[Sets]\nSetNr=0\n"},
+                      TSchreibfall{"MissingKeyAfterALastLineEndingInACarriageReturn", "[Size]\r\nLeft=1\r", "Size",
+                                   "Top", "2", "[Size]\r\nLeft=1\r\nTop=2\r\n"},
+                      TSchreibfall{"HeadingAsLastLine", "[Size]", "size", "Left", "4", "[Size]\r\nLeft=4\r\n"},
+                      TSchreibfall{"EmptyFile", "", "Size", "Full", "1", "[Size]\r\nFull=1\r\n"},
+                      // An editor's UTF-8 byte-order mark belongs to no line and stays in front.
+                      TSchreibfall{"ByteOrderMarkBeforeTheFirstSection", "\xEF\xBB\xBF[Size]\r\nFull=0\r\n", "Size",
+                                   "Full", "1", "\xEF\xBB\xBF[Size]\r\nFull=1\r\n"},
+                      TSchreibfall{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "Size", "Full", "1",
+                                   "\xEF\xBB\xBF[Size]\r\nFull=1\r\n"},
+                      TSchreibfall{"Windows1252Value", "[A]\r\nB=1\r\n", "A", "B", "Bär", "[A]\r\nB=B\xE4r\r\n"}),
     [](const auto& fall) { return std::string(fall.param.Name); });
 
 TEST(ZahlAusText, ReadsDecimalAndHexadecimalIn32Bits)

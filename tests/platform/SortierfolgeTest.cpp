@@ -13,10 +13,7 @@ namespace {
 
 const QLocale Deutsch(QLocale::German, QLocale::Germany);
 
-int Vorzeichen(int wert)
-{
-    return (wert > 0) - (wert < 0);
-}
+int Vorzeichen(int wert) { return (wert > 0) - (wert < 0); }
 
 struct TFall {
     const char16_t* A;
@@ -34,6 +31,7 @@ TEST_P(Vergleich, OrdersAsGermanWithCaseCounting)
     EXPECT_EQ(Vorzeichen(folge.Vergleich(fall.B, fall.A)), -fall.Erwartet);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sortierfolge, Vergleich,
                          ::testing::Values(TFall{u"anna", u"Anna", -1},     // case counts, small letters first
                                            TFall{u"\u00C4rger", u"Arzt", -1}, // Ä sorts as A, not after Z
@@ -44,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Sortierfolge, Vergleich,
                                            TFall{u"Bernd", u"Bernd", 0},
                                            // Normalised: A with a combining diaeresis is Ä.
                                            TFall{u"A\u0308rger", u"\u00C4rger", 0}));
+// clang-format on
 
 std::vector<std::uint32_t> Raenge(const QStringList& texte, const QLocale& sprache = Deutsch)
 {
@@ -86,12 +85,14 @@ TEST(Sortierfolge, RanksAgreeWithTheComparison)
     const std::vector<std::uint32_t> raenge = Raenge(texte);
     std::vector<int> folge(std::size_t(texte.size()));
     std::iota(folge.begin(), folge.end(), 0);
-    std::sort(folge.begin(), folge.end(), [&](int a, int b) { return raenge[std::size_t(a)] < raenge[std::size_t(b)]; });
+    std::sort(folge.begin(), folge.end(),
+              [&](int a, int b) { return raenge[std::size_t(a)] < raenge[std::size_t(b)]; });
     const TSortierfolge vergleich(Deutsch);
     for (std::size_t k = 0; k + 1 < folge.size(); ++k) {
         const int a = folge[k], b = folge[k + 1];
         const int erwartet = raenge[std::size_t(a)] == raenge[std::size_t(b)] ? 0 : -1;
-        ASSERT_EQ(Vorzeichen(vergleich.Vergleich(texte[a], texte[b])), erwartet) << texte[a].toStdString() << " / " << texte[b].toStdString();
+        ASSERT_EQ(Vorzeichen(vergleich.Vergleich(texte[a], texte[b])), erwartet)
+            << texte[a].toStdString() << " / " << texte[b].toStdString();
     }
 }
 

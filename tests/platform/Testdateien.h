@@ -47,7 +47,9 @@ inline QString Unbeschreibbarer_Ordner(const QTemporaryDir& temp)
 // Sets the file's times back by the given seconds, as if nobody had touched it since.
 inline void Zuruecksetzen(const QString& pfad, int sekunden)
 {
-    const struct timespec zeit {::time(nullptr) - sekunden, 0};
+    const struct timespec zeit {
+        ::time(nullptr) - sekunden, 0
+    };
     const struct timespec zeiten[2] = {zeit, zeit};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, AT_SYMLINK_NOFOLLOW), 0);
 }

@@ -51,6 +51,7 @@ TEST_P(MessenTest, GivesWidthAndLineCountFromTheTopLeftCorner)
     EXPECT_EQ(r.height(), fall.Zeilen * Zeilenhoehe());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Faelle, MessenTest,
     ::testing::Values(
@@ -71,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         TMessfall{"longWordNotBroken", "Wortwortwortwort", DT_WORDBREAK, Breite("Wortwortwortwort"), 1},
         TMessfall{"noWordBreakWithoutFlag", "Wort Wort Wort", 0, Breite("Wort Wort Wort"), 1}),
     [](const auto& fall) { return std::string(fall.param.Name); });
+// clang-format on
 
 TEST(DrawTextTest, MeasuringDrawsNothing)
 {
@@ -89,8 +91,8 @@ TEST(DrawTextTest, AlignmentPlacesEachLineBoxInTheRectangle)
     } faelle[] = {{DT_RIGHT, freiKurz}, {DT_CENTER, freiKurz / 2}};
     for (const auto& fall : faelle) {
         const QImage bild = Gezeichnet("Abc", r, fall.Flags);
-        EXPECT_TRUE(Gleiche_Form_Verschoben(Gezeichnet("Abc", r, DT_LEFT), Qt::black, bild, Qt::black,
-                                            {fall.Verschiebung, 0}))
+        EXPECT_TRUE(
+            Gleiche_Form_Verschoben(Gezeichnet("Abc", r, DT_LEFT), Qt::black, bild, Qt::black, {fall.Verschiebung, 0}))
             << fall.Flags;
     }
     // Each line of a block is placed on its own.
@@ -146,8 +148,8 @@ TEST(MnemonicZeichenTest, FindsTheCharacterAfterTheFirstSingleAmpersand)
         QString Caption;
         QChar Erwartet;
     } faelle[] = {
-        {"&Neu", u'N'},    {"Hi&Score", u'S'},  {"a&&b", QChar()}, {"a&&&b", u'b'},
-        {"x&", QChar()},   {"", QChar()},       {"&a&b", u'a'},    {"Ohne", QChar()},
+        {"&Neu", u'N'},  {"Hi&Score", u'S'}, {"a&&b", QChar()}, {"a&&&b", u'b'},
+        {"x&", QChar()}, {"", QChar()},      {"&a&b", u'a'},    {"Ohne", QChar()},
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(Mnemonic_Zeichen(fall.Caption), fall.Erwartet) << fall.Caption.toStdString();

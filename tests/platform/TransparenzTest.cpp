@@ -22,8 +22,7 @@ TEST(TransparenzTest, TheBottomLeftColourIsKeyedByItsRgbAlone)
 {
     // A pixel of the key's red with an alpha of its own is the transparent colour all the same: the
     // key is a colour without alpha.
-    const QImage ergebnis =
-        Ohne_Transparente_Farbe(Bild(QImage::Format_ARGB32, Gruen, qRgba(255, 0, 0, 128)));
+    const QImage ergebnis = Ohne_Transparente_Farbe(Bild(QImage::Format_ARGB32, Gruen, qRgba(255, 0, 0, 128)));
     EXPECT_EQ(ergebnis.pixel(0, 1), Durchsichtig);
     EXPECT_EQ(ergebnis.pixel(2, 1), Durchsichtig);
     EXPECT_EQ(ergebnis.pixel(0, 0), Gruen);

@@ -34,9 +34,8 @@ TEST(UebersetzungTest, QtsOwnTextsAreGermanUnderAnEnglishLocale)
     const struct {
         QKeyCombination Taste;
         const char* Text;
-    } kuerzel[] = {{Qt::CTRL | Qt::Key_N, "Strg+N"},
-                   {Qt::CTRL | Qt::Key_Z, "Strg+Z"},
-                   {Qt::SHIFT | Qt::Key_F1, "Umschalt+F1"}};
+    } kuerzel[] = {
+        {Qt::CTRL | Qt::Key_N, "Strg+N"}, {Qt::CTRL | Qt::Key_Z, "Strg+Z"}, {Qt::SHIFT | Qt::Key_F1, "Umschalt+F1"}};
     for (const auto& fall : kuerzel)
         EXPECT_EQ(QKeySequence(fall.Taste).toString(QKeySequence::NativeText), QString::fromUtf8(fall.Text));
 

@@ -173,7 +173,8 @@ TEST_F(TFHiScoreTest, MarkierungTiefUntenOhneBlaettern)
 TEST_F(TFHiScoreTest, MarkierungOhneTrefferWaehltNichts)
 {
     Saetze_Schreiben({TPunkte("Ute", 500, 46000.5)});
-    const TPunkte anders[] = {TPunkte("ute", 500, 46000.5), TPunkte("Ute", 501, 46000.5), TPunkte("Ute", 500, 46000.25)};
+    const TPunkte anders[] = {TPunkte("ute", 500, 46000.5), TPunkte("Ute", 501, 46000.5),
+                              TPunkte("Ute", 500, 46000.25)};
     for (const TPunkte& markiert : anders) {
         Tabelle.SetMarkiert(markiert);
         Tabelle.FormShow();
@@ -241,7 +242,8 @@ TEST_F(TFHiScoreTest, TabWechseltZwischenListeUndKnopf)
     ASSERT_TRUE(Tabelle.LV->hasFocus());
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), i % 2 == 0 ? static_cast<QWidget*>(Tabelle.B_Schliessen) : Tabelle.LV) << i;
+        EXPECT_EQ(QApplication::focusWidget(), i % 2 == 0 ? static_cast<QWidget*>(Tabelle.B_Schliessen) : Tabelle.LV)
+            << i;
         EXPECT_EQ(Ausgewaehlte_Zeilen(), std::vector<int>{1}) << i;
         EXPECT_EQ(Tabelle.Markiert().Name(), QString("Mia")) << i;
     }

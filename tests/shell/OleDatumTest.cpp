@@ -13,12 +13,12 @@ TEST(Datum_Zeit_Text, TagUndUhrzeit)
         const char* Text;
     } faelle[] = {
         {0.0, "30.12.1899"},
-        {46372.0, "16.12.2026"},                         // midnight: no time
+        {46372.0, "16.12.2026"}, // midnight: no time
         {46372.5, "16.12.2026 12:00:00"},
         {46372.0 + 59.0 / 86400, "16.12.2026 00:00:59"},
-        {46372.0 + 0.4 / 86400, "16.12.2026"},             // reads 00:00:00
-        {46372.99999999999, "17.12.2026"},                 // rounds up to the next midnight
-        {-1.25, "29.12.1899 06:00:00"},                    // before day 0 the fraction counts forward
+        {46372.0 + 0.4 / 86400, "16.12.2026"}, // reads 00:00:00
+        {46372.99999999999, "17.12.2026"},     // rounds up to the next midnight
+        {-1.25, "29.12.1899 06:00:00"},        // before day 0 the fraction counts forward
         {-693593.0, "01.01.0001"},
         {2958465.5, "31.12.9999 12:00:00"},
     };
@@ -28,8 +28,15 @@ TEST(Datum_Zeit_Text, TagUndUhrzeit)
 
 TEST(Datum_Zeit_Text, OhneKalendertagNullen)
 {
-    const double ohne[] = {-693594.0, -693594.5, -1e300, 2958465.9999999995, 2958466.0, 1e300, std::numeric_limits<double>::infinity(),
-                           -std::numeric_limits<double>::infinity(), std::nan("")};
+    const double ohne[] = {-693594.0,
+                           -693594.5,
+                           -1e300,
+                           2958465.9999999995,
+                           2958466.0,
+                           1e300,
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::nan("")};
     for (double datum : ohne)
         EXPECT_EQ(Datum_Zeit_Text(datum).toStdString(), "00.00.0000") << datum;
 }

@@ -13,22 +13,21 @@
 #include "ProgBar.h"
 #include "Programmordner.h"
 #include "Spielbrett.h"
-#include "Splash_U.h"
 #include "Spielregeln.h"
+#include "Splash_U.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
-#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -54,7 +53,12 @@ protected:
         for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
             QObject schritt;
             bool dialog = false;
-            Bei_Modal<QDialog>([&dialog](QDialog& d) { dialog = true; d.reject(); }, &schritt, 20);
+            Bei_Modal<QDialog>(
+                [&dialog](QDialog& d) {
+                    dialog = true;
+                    d.reject();
+                },
+                &schritt, 20);
             QTest::keyClick(haupt.windowHandle(), taste);
             EXPECT_FALSE(dialog) << wann << ", key " << taste;
             if (haupt.windowState() & Qt::WindowMinimized) {
@@ -103,8 +107,8 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
             tabelle_gezeigt = true;
             const QModelIndexList zeilen = hiscore.LV->selectionModel()->selectedRows(1);
             if (zeilen.size() == 1)
-                tabelle_zeile = zeilen.front().data().toString() + "/"
-                    + zeilen.front().siblingAtColumn(2).data().toString();
+                tabelle_zeile =
+                    zeilen.front().data().toString() + "/" + zeilen.front().siblingAtColumn(2).data().toString();
             QTest::keyClick(&hiscore, Qt::Key_Escape);
         });
         QTest::keyClick(fname.E_Name, Qt::Key_Return);

@@ -57,12 +57,15 @@ protected:
     {
         Bei_Modal<TFName>([=, this](TFName& dialog) {
             QTest::keyClicks(dialog.E_Name, name);
-            Bei_Modal<TFHiScore>([this](TFHiScore& tabelle) {
-                Tabelle = TTabellenblick{tabelle.LV->model()->rowCount(), tabelle.LV->selectionModel()->selectedRows(), {}};
-                if (!Tabelle->Auswahl.isEmpty())
-                    Tabelle->Name_Der_Auswahl = Tabelle->Auswahl.first().siblingAtColumn(1).data().toString();
-                tabelle.close();
-            }, &FHiScore);
+            Bei_Modal<TFHiScore>(
+                [this](TFHiScore& tabelle) {
+                    Tabelle = TTabellenblick{
+                        tabelle.LV->model()->rowCount(), tabelle.LV->selectionModel()->selectedRows(), {}};
+                    if (!Tabelle->Auswahl.isEmpty())
+                        Tabelle->Name_Der_Auswahl = Tabelle->Auswahl.first().siblingAtColumn(1).data().toString();
+                    tabelle.close();
+                },
+                &FHiScore);
             schliessen(dialog);
         });
         Spielende_Auswerten(Haupt, punkte, Liste, FName, FHiScore);
@@ -147,7 +150,12 @@ TEST_F(Spielende, WaehrendDesSpeichernsLaeuftDieEreignisschleifeWeiter)
     ASSERT_EQ(::flock(sperre, LOCK_EX), 0);
     std::promise<void> freigegeben;
     std::once_flag einmal;
-    auto freigeben = [&] { std::call_once(einmal, [&] { ::close(sperre); freigegeben.set_value(); }); };
+    auto freigeben = [&] {
+        std::call_once(einmal, [&] {
+            ::close(sperre);
+            freigegeben.set_value();
+        });
+    };
     std::thread waechter([&, ende = freigegeben.get_future()] {
         if (ende.wait_for(std::chrono::seconds(3)) == std::future_status::timeout)
             freigeben();

@@ -77,7 +77,8 @@ TEST_P(Umwandlung, AnOlderFileBecomesACurrentOneInTheOrderOfTheSortColumn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spalten, Umwandlung,
-                         ::testing::Values(TBestenliste::Nach_Datum, TBestenliste::Nach_Name, TBestenliste::Nach_Punkten));
+                         ::testing::Values(TBestenliste::Nach_Datum, TBestenliste::Nach_Name,
+                                           TBestenliste::Nach_Punkten));
 
 // A player may keep the file elsewhere and leave a link in the program's folder.
 TEST_F(BestenlisteTest, AConversionThroughALinkConvertsTheFileItLeadsTo)
@@ -91,7 +92,8 @@ TEST_F(BestenlisteTest, AConversionThroughALinkConvertsTheFileItLeadsTo)
     Liste.Punkte_Speichern(neu);
 
     EXPECT_EQ(QFileInfo(Pfad).symLinkTarget(), ziel);
-    EXPECT_EQ(Datei_Inhalt(ziel), "MORVANEK" + Alter_Satz("Alt", 5) + Ohne_Datum + Satz_Kodieren(neu) + Satz_Kodieren(neu));
+    EXPECT_EQ(Datei_Inhalt(ziel),
+              "MORVANEK" + Alter_Satz("Alt", 5) + Ohne_Datum + Satz_Kodieren(neu) + Satz_Kodieren(neu));
     EXPECT_EQ(Ordnerinhalt(Ordner.filePath("woanders")), QStringList{"punkte.dat"});
 }
 
@@ -126,7 +128,8 @@ TEST_F(BestenlisteTest, ADamagedFileStaysAndTheGameGoesBesideIt)
 {
     const QString daneben = Pfad + ".neu";
     const QString gespeichert = QStringLiteral("Stream-Read-Fehler\nDatei %1 ist beschädigt und bleibt unverändert. "
-                                               "Ihr Ergebnis wurde in Datei %2 gespeichert.").arg(Pfad, daneben);
+                                               "Ihr Ergebnis wurde in Datei %2 gespeichert.")
+                                    .arg(Pfad, daneben);
     const TPunkte erstes{"Erstes", 1, 1.0};
     const TPunkte zweites{"Zweites", 2, 2.0};
     // Too short for a header, empty, or an older file cut short.
@@ -146,7 +149,8 @@ TEST_F(BestenlisteTest, ADamagedFileStaysAndTheGameGoesBesideIt)
     Datei_Schreiben(daneben, "MORV");
     EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern(erstes); }),
               QStringLiteral("Stream-Read-Fehler\nDateien %1 und %2 sind beschädigt und bleiben unverändert. "
-                             "Ihr Ergebnis konnte nicht gespeichert werden.").arg(Pfad, daneben));
+                             "Ihr Ergebnis konnte nicht gespeichert werden.")
+                  .arg(Pfad, daneben));
     EXPECT_EQ(Datei_Inhalt(daneben), "MORV");
     EXPECT_EQ(Ordnerinhalt(Ordner.path()), (QStringList{"morvanek.dat", "morvanek.dat.neu"}));
 }
@@ -167,8 +171,7 @@ TEST_F(BestenlisteTest, NamesComeBackAsTheyFitTheField)
         Liste.Punkte_Speichern({namen[i], std::uint16_t(10 - i), 1.0});
     EXPECT_EQ(QFileInfo(Pfad).size(), 8 + 3 * 31);
     Liste.Bestenliste_Lesen();
-    EXPECT_EQ(Namen(Liste.PunkteListe()),
-              (QStringList{namen[0], namen[1], QStringLiteral("Ein viel zu langer Sp")}));
+    EXPECT_EQ(Namen(Liste.PunkteListe()), (QStringList{namen[0], namen[1], QStringLiteral("Ein viel zu langer Sp")}));
 }
 
 TEST_F(BestenlisteTest, PlacesThatCannotHoldTheFileRaiseTheirErrors)
@@ -176,7 +179,9 @@ TEST_F(BestenlisteTest, PlacesThatCannotHoldTheFileRaiseTheirErrors)
     TBestenliste ohne_ordner(Unbeschreibbarer_Ordner(Ordner));
     ohne_ordner.Bestenliste_Lesen();
     EXPECT_TRUE(ohne_ordner.PunkteListe().empty());
-    EXPECT_EQ(Fehlertext([&] { ohne_ordner.Punkte_Speichern({"A", 1, 1.0}); }),
+    EXPECT_EQ(Fehlertext([&] {
+                  ohne_ordner.Punkte_Speichern({"A", 1, 1.0});
+              }),
               QStringLiteral("Datei %1 kann nicht erstellt werden").arg(ohne_ordner.Pfad()));
 }
 
@@ -204,7 +209,9 @@ TEST_F(BestenlisteTest, WhatIsNoRegularFileCannotBeOpened)
         EXPECT_EQ(Fehlertext([&] { Liste.Bestenliste_Lesen(); }),
                   QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(Pfad));
         EXPECT_TRUE(Liste.PunkteListe().empty());
-        EXPECT_EQ(Fehlertext([&] { Liste.Punkte_Speichern({"A", 1, 1.0}); }),
+        EXPECT_EQ(Fehlertext([&] {
+                      Liste.Punkte_Speichern({"A", 1, 1.0});
+                  }),
                   QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Pfad));
         EXPECT_FALSE(QFileInfo(Pfad).isFile());
         EXPECT_EQ(Ordnerinhalt(Ordner.path()), QStringList{"morvanek.dat"});
@@ -236,13 +243,12 @@ protected:
     {
         BestenlisteTest::SetUp();
         QByteArray inhalt("MORVANEK");
-        for (const TPunkte& punkte : std::initializer_list<TPunkte>{
-                 {"Bernd", 10, 45000.5},
-                 {"Anna", 30, 45000.5},
-                 {"anna", 5, 44000.0},
-                 {QStringLiteral("Ärger"), 30, 46000.0},
-                 {"", 7, TPunkte::Kein_Datum},
-                 {"Zoe", 20, std::nan("")}})
+        for (const TPunkte& punkte : std::initializer_list<TPunkte>{{"Bernd", 10, 45000.5},
+                                                                    {"Anna", 30, 45000.5},
+                                                                    {"anna", 5, 44000.0},
+                                                                    {QStringLiteral("Ärger"), 30, 46000.0},
+                                                                    {"", 7, TPunkte::Kein_Datum},
+                                                                    {"Zoe", 20, std::nan("")}})
             inhalt += Satz_Kodieren(punkte);
         Datei_Schreiben(Pfad, inhalt);
     }
@@ -254,7 +260,7 @@ protected:
         for (std::size_t i = 0; i + 1 < liste.size(); ++i) {
             const int vorwaerts = Liste.Bestenliste_Vergleich(liste[i], liste[i + 1]);
             EXPECT_LE(vorwaerts, 0) << "at " << i;
-            EXPECT_EQ(vorwaerts < 0, Liste.Bestenliste_Vergleich(liste[i + 1], liste[i]) > 0) << "at " << i;
+            EXPECT_EQ((vorwaerts < 0), Liste.Bestenliste_Vergleich(liste[i + 1], liste[i]) > 0) << "at " << i;
         }
     }
 };
@@ -282,8 +288,12 @@ TEST_F(Sortierung, ByNameInTheLocaleCaseSensitiveThenMorePoints)
 TEST_F(BestenlisteTest, ByNameTheRecordsOfOneNameGoByPoints)
 {
     QByteArray inhalt("MORVANEK");
-    for (const TPunkte& punkte : std::initializer_list<TPunkte>{
-             {"Bea", 1, 1.0}, {"bea", 5, 2.0}, {"Bea", 9, 3.0}, {QStringLiteral("\u00C4rger"), 2, 4.0}, {"Bea", 4, 5.0}, {"Arzt", 3, 6.0}})
+    for (const TPunkte& punkte : std::initializer_list<TPunkte>{{"Bea", 1, 1.0},
+                                                                {"bea", 5, 2.0},
+                                                                {"Bea", 9, 3.0},
+                                                                {QStringLiteral("\u00C4rger"), 2, 4.0},
+                                                                {"Bea", 4, 5.0},
+                                                                {"Arzt", 3, 6.0}})
         inhalt += Satz_Kodieren(punkte);
     Datei_Schreiben(Pfad, inhalt);
     Liste.SortSpalte_Setzen(TBestenliste::Nach_Name);
@@ -291,7 +301,8 @@ TEST_F(BestenlisteTest, ByNameTheRecordsOfOneNameGoByPoints)
     std::vector<int> punkte;
     for (const TPunkte& satz : Liste.PunkteListe())
         punkte.push_back(satz.Punkte);
-    EXPECT_EQ(Namen(Liste.PunkteListe()), (QStringList{QStringLiteral("\u00C4rger"), "Arzt", "bea", "Bea", "Bea", "Bea"}));
+    EXPECT_EQ(Namen(Liste.PunkteListe()),
+              (QStringList{QStringLiteral("\u00C4rger"), "Arzt", "bea", "Bea", "Bea", "Bea"}));
     EXPECT_EQ(punkte, (std::vector<int>{2, 3, 5, 9, 4, 1}));
 }
 

@@ -15,10 +15,7 @@
 
 namespace {
 
-void U16(QByteArray& b, unsigned v)
-{
-    b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
-}
+void U16(QByteArray& b, unsigned v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); }
 
 void U32(QByteArray& b, unsigned v)
 {
@@ -32,7 +29,7 @@ struct TBmp {
     int Hoehe = 2; // negative: rows stored top-down
     int Bits = 24;
     int Kompression = 0;
-    int Kopf = 40; // 12 (old form), 40, 108 or 124
+    int Kopf = 40;                 // 12 (old form), 40, 108 or 124
     QVector<unsigned> Farben = {}; // palette entries 0x00RRGGBB
     QVector<unsigned> Masken = {}; // red, green, blue (and alpha in a longer header)
     QByteArray Pixel = {};
@@ -114,19 +111,13 @@ void Schreiben(const std::filesystem::path& pfad, const QByteArray& inhalt)
     std::ofstream(pfad, std::ios::binary).write(inhalt.constData(), inhalt.size());
 }
 
-std::filesystem::path Pfad(const QString& pfad)
-{
-    return std::filesystem::path(QFile::encodeName(pfad).toStdString());
-}
+std::filesystem::path Pfad(const QString& pfad) { return std::filesystem::path(QFile::encodeName(pfad).toStdString()); }
 
 class BildLaden : public ::testing::Test {
 protected:
     QString Basis(const QString& name) const { return Ordner.filePath(name); }
 
-    void Ablegen(const QString& name, const QByteArray& inhalt) const
-    {
-        Schreiben(Pfad(Basis(name + ".bmp")), inhalt);
-    }
+    void Ablegen(const QString& name, const QByteArray& inhalt) const { Schreiben(Pfad(Basis(name + ".bmp")), inhalt); }
 
     QByteArray Gespeichert(const QImage& bild) const
     {
@@ -181,6 +172,7 @@ TEST_F(BildLaden, ReadsTheOtherLayoutsOfBmp)
         TBmp bmp;
         QImage erwartet;
     } faelle[] = {
+        // clang-format off
         {"4 bits", {.Bits = 4, .Farben = {0, 0xFF0000, 0x00FF00, 0x0000FF},
                     .Pixel = Bytes({0x12, 0, 0, 0, 0x30, 0, 0, 0})},
          Vier(blau, schwarz, rot, gruen)},
@@ -203,6 +195,7 @@ TEST_F(BildLaden, ReadsTheOtherLayoutsOfBmp)
          Vier(blau, weiss, rot, gruen)},
         {"top-down", {.Hoehe = -2, .Pixel = Bytes({0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0})},
          Vier(rot, gruen, blau, weiss)},
+        // clang-format on
     };
     for (const auto& fall : faelle) {
         Ablegen("bild", Bmp(fall.bmp));
@@ -241,6 +234,7 @@ TEST_F(BildLaden, FileThatIsNoReadableBitmapRaisesTheError)
         const char* name;
         QByteArray inhalt;
     } faelle[] = {
+        // clang-format off
         {"leer", {}},
         {"text", "Dies ist kein Bild."},
         {"png", png},
@@ -254,6 +248,7 @@ TEST_F(BildLaden, FileThatIsNoReadableBitmapRaisesTheError)
         // sizes whose byte counts would overflow
         {"ueberlauf", Bmp({.Breite = INT32_MAX, .Hoehe = INT32_MAX, .Bits = 32})},
         {"kleinste_hoehe", Bmp({.Breite = 1, .Hoehe = INT32_MIN, .Bits = 32})},
+        // clang-format on
     };
     for (const auto& fall : faelle) {
         Ablegen(fall.name, fall.inhalt);
@@ -272,8 +267,12 @@ TEST_F(BildLaden, AnImageLargerThanAnySkinNeedsIsRefused)
     };
     for (const auto& fall : faelle) {
         const QString name = QStringLiteral("rle_%1x%2").arg(fall.groesse.width()).arg(fall.groesse.height());
-        Ablegen(name, Bmp({.Breite = fall.groesse.width(), .Hoehe = fall.groesse.height(), .Bits = 8,
-                           .Kompression = 1, .Farben = {0, 0xFFFFFF}, .Pixel = Bytes({0, 1})}));
+        Ablegen(name, Bmp({.Breite = fall.groesse.width(),
+                           .Hoehe = fall.groesse.height(),
+                           .Bits = 8,
+                           .Kompression = 1,
+                           .Farben = {0, 0xFFFFFF},
+                           .Pixel = Bytes({0, 1})}));
         if (fall.erlaubt)
             EXPECT_EQ(Bild_Laden(Basis(name), Budget).size(), fall.groesse);
         else
@@ -313,11 +312,13 @@ TEST_F(BildLaden, FileCutShortIsRejectedAtEveryDepth)
         const char* name;
         QByteArray inhalt;
     } faelle[] = {
+        // clang-format off
         {"rgb24", Gespeichert(muster)},
         {"indexed8", Gespeichert(muster.convertToFormat(QImage::Format_Indexed8))},
         {"mono", Gespeichert(muster.convertToFormat(QImage::Format_Mono))},
         {"rle8", Bmp({.Breite = 4, .Bits = 8, .Kompression = 1, .Farben = {0, 0xFF0000},
                       .Pixel = Bytes({4, 1, 0, 0, 4, 1, 0, 1})})},
+        // clang-format on
     };
     for (const auto& fall : faelle) {
         Ablegen(fall.name, fall.inhalt);
@@ -362,7 +363,10 @@ TEST_F(BildLaden, FindsANameWithUmlautInUtf8AndInWindows1252)
     const QImage ansi_bild = Muster(6, 4);
     const QByteArray ordner = QFile::encodeName(Ordner.path());
     const std::filesystem::path utf8 = Pfad(Basis(QString::fromUtf8("Butt_gedrückt.bmp")));
-    const std::filesystem::path ansi = std::filesystem::path((ordner + "/Butt_gedr\xFC" "ckt.bmp").toStdString());
+    const std::filesystem::path ansi = std::filesystem::path((ordner
+                                                              + "/Butt_gedr\xFC"
+                                                                "ckt.bmp")
+                                                                 .toStdString());
     const QString basis = Basis(QString::fromUtf8("Butt_gedrückt"));
 
     Schreiben(ansi, Gespeichert(ansi_bild));

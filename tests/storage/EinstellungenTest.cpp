@@ -157,7 +157,9 @@ TEST_F(EinstellungenTest, AFileWithAByteOrderMarkKeepsItsFirstSectionAndItsMark)
 TEST_F(EinstellungenTest, AnUnwritableFolderRaisesTheError)
 {
     const QString ordner = Unbeschreibbarer_Ordner(Ordner);
-    EXPECT_EQ(Fehlertext([&] { Einstellungen_Speichern(ordner, {true, 0, 0, 0}); }),
+    EXPECT_EQ(Fehlertext([&] {
+                  Einstellungen_Speichern(ordner, {true, 0, 0, 0});
+              }),
               QStringLiteral("nach %1 kann nicht geschrieben werden").arg(QDir(ordner).filePath("tavelin.ini")));
 }
 

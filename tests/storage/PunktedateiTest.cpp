@@ -31,9 +31,10 @@ TEST(Punktedatei, FitsNamesIntoTheFieldOfTwentyOneBytes)
     } faelle[] = {
         {"Jürgen", "J\xFCrgen"},
         {"Łukasz", "?ukasz"},
-        {"ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU"},            // exactly 21: no zero byte
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTU"},       // cut to the field
-        {"ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜ", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xE4\xF6\xFC\xDF"},
+        {"ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU"},      // exactly 21: no zero byte
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTU"}, // cut to the field
+        {"ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜ",
+         "\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xE4\xF6\xFC\xDF"},
     };
     for (const auto& fall : faelle) {
         const TPunkte punkte{QString::fromUtf8(fall.Name), 5, 1.0};
@@ -42,7 +43,8 @@ TEST(Punktedatei, FitsNamesIntoTheFieldOfTwentyOneBytes)
         TPunkteListe gelesen;
         Saetze_Dekodieren(QByteArray(Kopf) + satz, gelesen);
         ASSERT_EQ(gelesen.size(), 1u);
-        EXPECT_EQ(gelesen[0].Name().toUtf8(), QString::fromUtf8(fall.Name).replace(u'Ł', u'?').left(Namenslaenge).toUtf8());
+        EXPECT_EQ(gelesen[0].Name().toUtf8(),
+                  QString::fromUtf8(fall.Name).replace(u'Ł', u'?').left(Namenslaenge).toUtf8());
     }
 }
 
@@ -53,10 +55,7 @@ struct TDateifall {
     bool Fehler;
 };
 
-void PrintTo(const TDateifall& fall, std::ostream* aus)
-{
-    *aus << fall.Name;
-}
+void PrintTo(const TDateifall& fall, std::ostream* aus) { *aus << fall.Name; }
 
 class SaetzeDekodieren : public ::testing::TestWithParam<TDateifall> {};
 
@@ -82,6 +81,7 @@ TEST_P(SaetzeDekodieren, ReadsTheRecordsBeforeAnyError)
 
 const double Kein = TPunkte::Kein_Datum;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Dateien, SaetzeDekodieren,
     ::testing::Values(
@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the header is compared byte for byte: anything else is the older format
         TDateifall{"HeaderInSmallLetters", Satz("morvanek", 9), {{"morvanek", Kein}}, false},
         TDateifall{"HeaderWithZeroByte", Satz("MORVANE", 8), {{"MORVANE", Kein}}, false}),
+    // clang-format on
     [](const auto& fall) { return std::string(fall.param.Name); });
 
 } // namespace

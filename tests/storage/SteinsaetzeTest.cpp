@@ -1,8 +1,8 @@
 // The stone sets: which folders count as sets and in what order, which set SetNr selects, loading
 // the ten images and their larger pictures with their progress positions, missing and broken stone
 // files, and stepping through the sets with the arrow buttons.
-#include "Steinsaetze.h"
 #include "Fehler.h"
+#include "Steinsaetze.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,10 +15,7 @@
 namespace {
 
 // A stone of one flat colour that names its set and its number.
-QRgb Steinfarbe(int set, int n)
-{
-    return qRgb(set * 40, n * 20, 90);
-}
+QRgb Steinfarbe(int set, int n) { return qRgb(set * 40, n * 20, 90); }
 
 class Steinsaetze : public ::testing::Test {
 protected:
@@ -100,9 +97,11 @@ TEST_F(Steinsaetze, SetNrSelectsTheSetInCaseInsensitiveOrder)
         int set;
         int SetNr_danach;
     } faelle[] = {
+        // clang-format off
         {0, 2, 0}, {1, 1, 1}, {2, 3, 2},
         // a number from a run with more sets, or from one that found none, falls back to set 0
         {3, 2, 0}, {17, 2, 0}, {-1, 2, 0},
+        // clang-format on
     };
     for (const auto& fall : faelle) {
         int SetNr = fall.SetNr;
@@ -169,7 +168,8 @@ TEST_F(Steinsaetze, BrokenStoneFileRaisesAndKeepsWhatWasLoaded)
     SetNr = 1;
     std::vector<int> positionen;
     try {
-        Steine_Laden(Steinbilder, SetListe, SetNr, Budget, [&positionen](int Position) { positionen.push_back(Position); });
+        Steine_Laden(Steinbilder, SetListe, SetNr, Budget,
+                     [&positionen](int Position) { positionen.push_back(Position); });
         ADD_FAILURE() << "the broken file was accepted";
     } catch (const TFehler& fehler) {
         EXPECT_EQ(fehler.Text(), QString::fromUtf8("Bitmap ist ungültig\n") + Ordnerpfad("SET_b") + "/Steine4.bmp");
@@ -238,8 +238,9 @@ TEST_F(Steinsaetze, LoadsTheLargerPictureBesideEachStoneFile)
     int SetNr = 1;
     Steine_Laden(Steinbilder, SetListe, SetNr, Budget);
     EXPECT_EQ(Herkunft(Steinbilder), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2, -1, -1}));
-    EXPECT_EQ(Grosse(), (std::vector<QSize>{{128, 128}, {64, 64}, {128, 128}, {128, 128}, {128, 128}, {128, 128},
-                                            keins, keins, keins, keins}));
+    EXPECT_EQ(Grosse(),
+              (std::vector<QSize>{
+                  {128, 128}, {64, 64}, {128, 128}, {128, 128}, {128, 128}, {128, 128}, keins, keins, keins, keins}));
     EXPECT_EQ(Steinbilder.Gross[1].format(), QImage::Format_RGB32);
 
     SetNr = 0; // the old set drops the larger pictures of the one before
@@ -300,6 +301,7 @@ TEST(SetNrSchalten, StepsAndWrapsRoundByTheButtonsTag)
     const struct {
         int SetNr, Setanzahl, Tag, erwartet;
     } faelle[] = {
+        // clang-format off
         // no set at all: the number still moves
         {0, 0, Tag_BLeft, -1}, {0, 0, Tag_BRight, 1},
         // a single set: both buttons stay on it
@@ -309,6 +311,7 @@ TEST(SetNrSchalten, StepsAndWrapsRoundByTheButtonsTag)
         {0, 3, Tag_BRight, 1}, {1, 3, Tag_BRight, 2}, {2, 3, Tag_BRight, 0},
         // any tag other than the left button's steps forward
         {2, 3, 0, 0}, {0, 3, 101, 1},
+        // clang-format on
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(SetNr_Schalten(fall.SetNr, fall.Setanzahl, fall.Tag), fall.erwartet)

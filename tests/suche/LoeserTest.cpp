@@ -123,7 +123,9 @@ TEST(Loeser, HelpExplainsTheCallAndTheLine)
 {
     const TLauf lauf = Starten({"--help"});
     EXPECT_EQ(lauf.Status, 0);
-    EXPECT_THAT(lauf.Aus, HasSubstr("Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] [--strahl] [--faeden N] STARTWERT..."));
+    EXPECT_THAT(
+        lauf.Aus,
+        HasSubstr("Aufruf: tavelin-loesen [--farben K] [--zeit MS] [--tipp] [--strahl] [--faeden N] STARTWERT..."));
     EXPECT_THAT(lauf.Aus, HasSubstr("STARTWERT PUNKTE s,z s,z ..."));
     EXPECT_EQ(lauf.Fehler, "");
 }

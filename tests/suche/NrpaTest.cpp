@@ -1,8 +1,8 @@
 // The search by policy adaptation: its lines are legal to the end on the rules engine and give
 // the points they claim, it stops when asked from another thread, it repeats itself for the same
 // seed and number of playouts, and it keeps a known line it cannot beat.
-#include "Nrpa.h"
 #include "Linien.h"
+#include "Nrpa.h"
 
 #include <gtest/gtest.h>
 

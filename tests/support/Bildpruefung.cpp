@@ -44,8 +44,8 @@ bool Enthalten(const QImage& a, QColor aFarbe, const QImage& b, QColor bFarbe, Q
 bool Gleiche_Form_Verschoben(const QImage& vorlage, QColor vorlageFarbe, const QImage& bild, QColor farbe,
                              QPoint versatz)
 {
-    return Farbanzahl(vorlage, vorlageFarbe) > 0 && Enthalten(vorlage, vorlageFarbe, bild, farbe, versatz) &&
-           Enthalten(bild, farbe, vorlage, vorlageFarbe, -versatz);
+    return Farbanzahl(vorlage, vorlageFarbe) > 0 && Enthalten(vorlage, vorlageFarbe, bild, farbe, versatz)
+           && Enthalten(bild, farbe, vorlage, vorlageFarbe, -versatz);
 }
 
 QImage Kopien_Zusammensetzen(const QImage& vorlage, QColor vorlageFarbe, QColor hintergrund,

@@ -99,10 +99,7 @@ TEST_F(FensterverwaltungTest, SizeSwitchGivesBackThePlaceUnderAWindowManager)
 }
 
 // Without a window manager maximising changes the state only.
-TEST_F(FensterverwaltungTest, SizeSwitchKeepsThePlaceWithoutAWindowManager)
-{
-    Maximieren_Und_Zurueck(QSize(892, 609));
-}
+TEST_F(FensterverwaltungTest, SizeSwitchKeepsThePlaceWithoutAWindowManager) { Maximieren_Und_Zurueck(QSize(892, 609)); }
 
 TEST_F(FensterverwaltungTest, NameEntryIsCentredByItsOuterSizeTheFirstTime)
 {
@@ -129,11 +126,11 @@ TEST_F(FensterverwaltungTest, NameEntryIsCentredByItsOuterSizeTheFirstTime)
     QRect aussen;
     const auto mittig = [&] {
         aussen = Aussen(name);
-        return aussen.isValid() && aussen.topLeft() == QPoint(100 + (892 - aussen.width()) / 2,
-                                                             50 + (609 - aussen.height()) / 2);
+        return aussen.isValid()
+               && aussen.topLeft() == QPoint(100 + (892 - aussen.width()) / 2, 50 + (609 - aussen.height()) / 2);
     };
-    EXPECT_TRUE(Warten_Bis(mittig, 5000)) << "outer rectangle " << aussen.x() << "," << aussen.y() << " "
-                                          << aussen.width() << "x" << aussen.height();
+    EXPECT_TRUE(Warten_Bis(mittig, 5000))
+        << "outer rectangle " << aussen.x() << "," << aussen.y() << " " << aussen.width() << "x" << aussen.height();
     EXPECT_GT(aussen.height(), 105) << "the window manager gave the dialog no frame";
 }
 
@@ -180,8 +177,11 @@ TEST_F(FensterverwaltungTest, SecondStartBringsTheMinimisedGameToTheFront)
     const QString haupt = Hauptfenster();
     ASSERT_FALSE(haupt.isEmpty());
     const auto aktiv = [&] {
-        return QString::fromUtf8(Werkzeug("xprop", {"-root", "_NET_ACTIVE_WINDOW"})).section('#', 1).trimmed()
-                   .toULongLong(nullptr, 16) == haupt.toULongLong();
+        return QString::fromUtf8(Werkzeug("xprop", {"-root", "_NET_ACTIVE_WINDOW"}))
+                   .section('#', 1)
+                   .trimmed()
+                   .toULongLong(nullptr, 16)
+               == haupt.toULongLong();
     };
     ASSERT_TRUE(Warten_Bis(aktiv, 5000)) << "the game was not active at start";
 

@@ -107,7 +107,10 @@ void TXTest::Verwaltung_Starten()
         GTEST_SKIP() << "openbox is not installed";
     Verwaltung = std::make_unique<TKindprozess>("openbox", QStringList{}, Umgebung_X);
     ASSERT_TRUE(Warten_Bis(
-        [&] { return !Werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found"); }, 10000));
+        [&] {
+            return !Werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found");
+        },
+        10000));
 }
 
 QImage TXTest::Ruhig(const QRect& bereich) const
