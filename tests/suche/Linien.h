@@ -1,11 +1,15 @@
 #pragma once
-// For the tests of the searches: a board dealt as the game deals it, and a line played on the
-// rules engine, where every move must remove a group and the game must end with the line's points.
+// For the tests of the searches: a board dealt as the game deals it, a line played on the rules
+// engine, where every move must remove a group and the game must end with the line's points, and a
+// search of an hour stopped from another thread, which must still give a complete line.
 
 #include "Spielregeln.h"
 #include "Suche.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 inline TSpielregeln Gegeben(std::uint32_t startwert, std::uint8_t farben)
 {
@@ -25,4 +29,18 @@ inline void Nachspielen(TSpielregeln regeln, const TLinie& linie)
     }
     EXPECT_FALSE(regeln.Zug_Moeglich());
     EXPECT_EQ(regeln.Spielstand().Gesamt, linie.Punkte);
+}
+
+template <class TSuchart>
+void Von_Aussen_Anhalten()
+{
+    const TSpielregeln regeln = Gegeben(42, 5);
+    TSuchart suche;
+    std::thread halter([&suche] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        suche.Anhalten();
+    });
+    const TLinie linie = suche.Suchen(TSuchbrett(regeln.Spielstand()), std::chrono::hours(1));
+    halter.join();
+    Nachspielen(regeln, linie);
 }

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -43,18 +41,7 @@ TEST(Nrpa, SameSeedAndPlayoutsGiveTheSameLine)
     EXPECT_NE(a.Zuege, c.Zuege);
 }
 
-TEST(Nrpa, StopsWhenAskedFromAnotherThreadWithACompleteLine)
-{
-    const TSpielregeln regeln = Gegeben(42, 5);
-    TNrpa suche;
-    std::thread halter([&suche] {
-        std::this_thread::sleep_for(50ms);
-        suche.Anhalten();
-    });
-    const TLinie linie = suche.Suchen(TSuchbrett(regeln.Spielstand()), std::chrono::hours(1));
-    halter.join();
-    Nachspielen(regeln, linie);
-}
+TEST(Nrpa, StopsWhenAskedFromAnotherThreadWithACompleteLine) { Von_Aussen_Anhalten<TNrpa>(); }
 
 TEST(Nrpa, KeepsAKnownLineItCannotBeatAndBuildsLegalLinesOnIt)
 {

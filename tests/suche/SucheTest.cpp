@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -29,18 +27,7 @@ TEST(Suche, LineReplaysOnTheEngineToItsPointsAndBeatsItsFirstPlayout)
     }
 }
 
-TEST(Suche, StopsWhenAskedFromAnotherThreadWithACompleteLine)
-{
-    const TSpielregeln regeln = Gegeben(42, 5);
-    TSuche suche;
-    std::thread halter([&suche] {
-        std::this_thread::sleep_for(50ms);
-        suche.Anhalten();
-    });
-    const TLinie linie = suche.Suchen(TSuchbrett(regeln.Spielstand()), std::chrono::hours(1));
-    halter.join();
-    Nachspielen(regeln, linie);
-}
+TEST(Suche, StopsWhenAskedFromAnotherThreadWithACompleteLine) { Von_Aussen_Anhalten<TSuche>(); }
 
 TEST(Ratgeber, NamesAStoneOfARemovableGroupOrNothingAtTheEnd)
 {
