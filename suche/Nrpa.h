@@ -18,9 +18,11 @@ class TNrpa {
 public:
     // Stufe: the nesting level of each restart; Runden: iterations per level; the search ends
     // after Spielgrenze playouts at most. The same seed and the same number of playouts give the
-    // same line.
-    explicit TNrpa(std::uint64_t Startwert = 1, const std::atomic<bool>* Abbruch = nullptr, int Stufe = 2,
-                   int Runden = 100, std::uint64_t Spielgrenze = UINT64_MAX);
+    // same line. By default one search of level 3 takes 216,000 playouts, more than 10 s allow on
+    // one core: at the same number of playouts (95,000, about what 10 s give) it found more than
+    // restarts of level 2, as learning goes on instead of starting afresh.
+    explicit TNrpa(std::uint64_t Startwert = 1, const std::atomic<bool>* Abbruch = nullptr, int Stufe = 3,
+                   int Runden = 60, std::uint64_t Spielgrenze = UINT64_MAX);
 
     // As TSuche::Suchen: the best line found within the time; a known line from the same position
     // is returned unless a better one is found, and the first level starts by adapting towards it.
