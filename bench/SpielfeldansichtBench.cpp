@@ -23,8 +23,8 @@ TSteinbilder Steine()
 // A view of a dealt board, every cell drawn.
 void Brett_Zeichnen(TSpielfeldansicht& ansicht)
 {
-    Zufall().Setzen(1);
     TSpielregeln Regeln;
+    Regeln.Zufall_Setzen(1);
     Regeln.Spielfeld_Fuellen();
     ansicht.Alles_Zeichnen(Regeln);
 }

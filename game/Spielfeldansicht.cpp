@@ -30,11 +30,6 @@ void TSpielfeldansicht::Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code)
 
 namespace {
 
-QRgb* Pixel(QImage& Bild, int x, int y)
-{
-    return reinterpret_cast<QRgb*>(Bild.bits() + qsizetype(y) * Bild.bytesPerLine()) + x;
-}
-
 const QImage* Bild_Zum_Code(const std::array<QImage, 11>& Bilder, std::uint8_t Code)
 {
     return Ist_Stein(Code) || Ist_Markiert(Code) ? &Bilder[Code] : nullptr;
@@ -52,11 +47,16 @@ void TSpielfeldansicht::Zelle_Malen(QImage& Ziel, int x, int y, std::uint8_t Cod
     const int breite = std::min(quelle.width(), Zellengroesse);
     const int hoehe = std::min(quelle.height(), Zellengroesse);
     const QRgb farbe = Hintergrund.rgb();
+    // Row addresses from one bits() per cell: bits() checks the image for sharing on every call.
+    const uchar* const quellzeilen = quelle.constBits();
+    const qsizetype quelllaenge = quelle.bytesPerLine();
+    uchar* const zielzeilen = Ziel.bits() + qsizetype(y) * Ziel.bytesPerLine();
+    const qsizetype ziellaenge = Ziel.bytesPerLine();
     for (int z = 0; z < Zellengroesse; ++z) {
-        QRgb* zeile = Pixel(Ziel, x, y + z);
+        QRgb* zeile = reinterpret_cast<QRgb*>(zielzeilen + z * ziellaenge) + x;
         const int kopiert = z < hoehe ? breite : 0;
         if (kopiert > 0)
-            std::memcpy(zeile, quelle.constScanLine(z), std::size_t(kopiert) * sizeof(QRgb));
+            std::memcpy(zeile, quellzeilen + z * quelllaenge, std::size_t(kopiert) * sizeof(QRgb));
         std::fill(zeile + kopiert, zeile + Zellengroesse, farbe);
     }
 }
