@@ -26,7 +26,9 @@ case "$1" in
     exec build/release/bin/tavelin
     ;;
   test)
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVELIN_SANITIZE=ON -DTAVELIN_WERROR=ON >/dev/null
+    # The benchmarks are built too, not run, so that a change that breaks one shows here.
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVELIN_SANITIZE=ON -DTAVELIN_WERROR=ON \
+      -DTAVELIN_BENCH=ON >/dev/null
     cmake --build build/test -j "$jobs"
     cd build/test
     exec ctest --output-on-failure -j "$jobs"
