@@ -345,6 +345,9 @@ void TFMorvanek::Steuerung_Verbinden()
     connect(&Spielsteuerung, &TSpielsteuerung::Anzeige_Genullt, this, &TFMorvanek::Anzeige_Nullen);
     connect(&Spielsteuerung, &TSpielsteuerung::Rueck_Freigegeben, A_Rueck, &QAction::setEnabled);
     connect(&Spielsteuerung, &TSpielsteuerung::Wieder_Freigegeben, A_Wieder, &QAction::setEnabled);
+    connect(&Spielsteuerung, &TSpielsteuerung::Tipp_Gezeigt, this, [this](int spalte, int zeile) {
+        PB->Marke_Setzen({spalte, zeile});
+    });
 }
 
 // ---- Layout ----

@@ -116,4 +116,5 @@ void TSpielsteuerung::Tipp_Zeigen(int spalte, int zeile)
         return;
     if (!Ist_Markiert(Spielregeln.Code(spalte, zeile)))
         Gruppe_Zeigen(spalte, zeile);
+    emit Tipp_Gezeigt(spalte, zeile);
 }

@@ -53,6 +53,9 @@ signals:
     void Wieder_Freigegeben(bool Freigegeben);
     // A game has just ended with these points; the name entry and the table follow.
     void Spiel_Beendet(quint16 Gesamt);
+    // The hinted group is highlighted: a stone of it, where the keyboard cursor goes, so that
+    // Space removes the group as a click on it does.
+    void Tipp_Gezeigt(int Spalte, int Zeile);
 
 private:
     void Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code) override;

@@ -746,26 +746,36 @@ TEST_F(MorvanekTest, UnreadableSkinFileRaises)
 
 } // namespace
 
-TEST_F(MorvanekTest, CtrlTHighlightsTheHintedGroupAndAClickRemovesIt)
+TEST_F(MorvanekTest, CtrlTHighlightsTheHintedGroupAndAClickOrSpaceRemovesIt)
 {
-    TFMorvanek& f = Normal_Starten();
-    Aktiv_Zeigen();
-    QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Markierte() > 0; }, 5000));
-    const int gruppe = Markierte();
-    ASSERT_GE(gruppe, 2);
-    EXPECT_EQ(L("L_Auswahl")->Caption(), QString::number(gruppe * (gruppe + 1) / 2));
-    EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
+    for (const bool leertaste : {false, true}) {
+        SCOPED_TRACE(leertaste ? "Space" : "click");
+        TFMorvanek& f = Normal_Starten();
+        Aktiv_Zeigen();
+        const TZelle marke = Brett()->Marke();
+        QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Markierte() > 0; }, 5000));
+        const int gruppe = Markierte();
+        ASSERT_GE(gruppe, 2);
+        EXPECT_EQ(L("L_Auswahl")->Caption(), QString::number(gruppe * (gruppe + 1) / 2));
+        EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
+        // The keyboard cursor stood elsewhere: Space must act on the hinted group all the same.
+        ASSERT_FALSE(Ist_Markiert(f.Regeln().Code(marke.Spalte, marke.Zeile)));
 
-    // A click on the hinted group removes it, as after the player's own click.
-    std::optional<TZelle> markiert;
-    for (int s = 0; s < Spaltenanzahl && !markiert; ++s)
-        for (int z = 0; z < Zeilenanzahl && !markiert; ++z)
-            if (Ist_Markiert(f.Regeln().Code(s, z)))
-                markiert = TZelle{s, z};
-    Klicken(Mitte(markiert->Spalte, markiert->Zeile));
-    EXPECT_EQ(Markierte(), 0);
-    EXPECT_EQ(f.Regeln().Spielstand().Gesamt, gruppe * (gruppe + 1) / 2);
+        // Removing the hinted group, as after the player's own click on it.
+        if (leertaste) {
+            QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+        } else {
+            std::optional<TZelle> markiert;
+            for (int s = 0; s < Spaltenanzahl && !markiert; ++s)
+                for (int z = 0; z < Zeilenanzahl && !markiert; ++z)
+                    if (Ist_Markiert(f.Regeln().Code(s, z)))
+                        markiert = TZelle{s, z};
+            Klicken(Mitte(markiert->Spalte, markiert->Zeile));
+        }
+        EXPECT_EQ(Markierte(), 0);
+        EXPECT_EQ(f.Regeln().Spielstand().Gesamt, gruppe * (gruppe + 1) / 2);
+    }
 }
 
 TEST_F(MorvanekTest, AHintForABoardThatChangedMeanwhileIsDropped)
