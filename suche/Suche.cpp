@@ -187,14 +187,15 @@ std::optional<std::pair<int, int>> TRatgeber::Tipp(const TSpielstand& Stand, std
     TSuchbrett brett(Stand);
     if (!brett.Zug_Moeglich())
         return std::nullopt;
-    const bool weiter = brett.Kennung() == Kennung && brett.Punkte() == Punkte;
+    const TStelle stelle{brett.Kennung(), brett.Punkte()};
+    const TLinie* bekannt = stelle == Danach ? &Rest : stelle == Gefragt ? &Linie : nullptr;
     TSuche suche(++Hinweise, Halt);
-    TLinie linie = suche.Suchen(brett, Dauer, weiter ? &Rest : nullptr);
-    const auto zug = linie.Zuege.front();
+    Linie = suche.Suchen(brett, Dauer, bekannt);
+    Gefragt = stelle;
+    const auto zug = Linie.Zuege.front();
     brett.Entfernen(TSuchbrett::Feld(zug.first, zug.second));
-    Kennung = brett.Kennung();
-    Punkte = brett.Punkte();
-    linie.Zuege.erase(linie.Zuege.begin());
-    Rest = std::move(linie);
+    Danach = {brett.Kennung(), brett.Punkte()};
+    Rest = Linie;
+    Rest.Zuege.erase(Rest.Zuege.begin());
     return zug;
 }

@@ -55,10 +55,11 @@ private:
 };
 
 // The hint: the first move of the best line found within the time, as column and row of a stone
-// of its group. It remembers the rest of that line: when asked again on the position that move
-// leads to, the search starts from the remembered line, so that hint after hint follows one plan
-// and the game ends with at least the points that plan promised. One thread at a time may ask it;
-// a window runs it on a worker thread and passes Halt to end it early.
+// of its group. It remembers that line: when asked again on the position that move leads to, the
+// search starts from the rest of the line, so that hint after hint follows one plan and the game
+// ends with at least the points that plan promised; asked again on the same position, it starts
+// from the whole line, so that the hint changes only for a better plan. One thread at a time may
+// ask it; a window runs it on a worker thread and passes Halt to end it early.
 class TRatgeber {
 public:
     // Nothing when no move is left. Halt, when given, ends the search early.
@@ -69,9 +70,17 @@ public:
     const TLinie& Plan() const { return Rest; }
 
 private:
-    // The position after the last hint's move, and the rest of its line from there.
-    std::uint64_t Kennung = 0;
-    std::uint32_t Punkte = 0;
+    // A position by its cells and points.
+    struct TStelle {
+        std::uint64_t Kennung = 0;
+        std::uint32_t Punkte = 0;
+        bool operator==(const TStelle&) const = default;
+    };
+    // The position last asked about and the line found from it; the position after that line's
+    // first move and the rest of the line from there.
+    TStelle Gefragt;
+    TLinie Linie;
+    TStelle Danach;
     TLinie Rest;
     std::uint64_t Hinweise = 0;
 };

@@ -70,4 +70,18 @@ TEST(Ratgeber, FollowingTheHintsKeepsThePointsTheirPlanPromised)
     EXPECT_EQ(regeln.Spielstand().Gesamt, versprochen);
 }
 
+TEST(Ratgeber, AskedAgainOnTheSamePositionItKeepsItsPlanUnlessItFindsABetterOne)
+{
+    // One playout per hint: without the remembered line each answer would be a new random line.
+    const std::atomic<bool> sofort{true};
+    const TSpielregeln regeln = Gegeben(42, 5);
+    TRatgeber ratgeber;
+    std::uint32_t versprochen = 0;
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(ratgeber.Tipp(regeln.Spielstand(), 0ms, &sofort));
+        ASSERT_GE(ratgeber.Plan().Punkte, versprochen) << i;
+        versprochen = ratgeber.Plan().Punkte;
+    }
+}
+
 } // namespace
