@@ -83,6 +83,7 @@ TIniEintrag::TIniEintrag(QString sektion, QString schluessel, bool wert)
 TIniText Ini_Schreiben(const QString& pfad, std::initializer_list<TIniEintrag> eintraege)
 {
     const TFehler fehler(QStringLiteral("nach %1 kann nicht geschrieben werden").arg(pfad));
+    Reste_Entfernen(pfad);
     // A file that exists but cannot be read is not replaced by one holding only these keys.
     auto alt = Datei_Lesen(pfad);
     if (!alt)

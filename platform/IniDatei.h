@@ -3,7 +3,8 @@
 // read once when the object is made; each write reads it again, so that changes made meanwhile by
 // hand survive, and replaces it, with all the keys it is given, in one step through a temporary
 // file beside it, so that a crash or a full disk never leaves it half-written (where the folder
-// takes no new files, the file is written in place, once the disk has room for it).
+// takes no new files, the file is written in place, once the disk has room for it). A write first
+// removes what a writer killed at work left beside the file (see Reste_Entfernen).
 //
 // Only a regular file is read, and it is opened without waiting: a pipe, a folder or a device of
 // the file's name reads as no file and is never replaced.

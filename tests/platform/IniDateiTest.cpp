@@ -63,6 +63,17 @@ TEST_F(IniDateiTest, AWriteKeepsThePermissionsAndTheLinkToTheFile)
     EXPECT_EQ(Ordnerinhalt(Ordner.filePath("woanders")), QStringList{"eigene.ini"});
 }
 
+// A writer killed between writing its temporary file and putting it in place leaves it behind;
+// the next write clears it, but not the temporary file of a writer at work.
+TEST_F(IniDateiTest, AWriteRemovesTheTemporaryFilesOfAKilledWriter)
+{
+    Datei_Schreiben(Ordner.filePath("tavelin.ini.k1LLed"), "[Size]\r\n");
+    Zuruecksetzen(Ordner.filePath("tavelin.ini.k1LLed"), 3600);
+    Datei_Schreiben(Ordner.filePath("tavelin.ini.jetzt1"), "[Size]\r\n");
+    TIniDatei(Pfad).Schreiben({{"Size", "Left", 1}});
+    EXPECT_EQ(Ordnerinhalt(Ordner.path()), (QStringList{"tavelin.ini", "tavelin.ini.jetzt1"}));
+}
+
 TEST_F(IniDateiTest, UnwritablePlaceRaisesTheErrorAndLosesNothing)
 {
     const QString nicht_anlegbar = QDir(Unbeschreibbarer_Ordner(Ordner)).filePath("tavelin.ini");
