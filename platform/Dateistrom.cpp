@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,15 +56,72 @@ bool Noch_Benannt(int handle, const QByteArray& name)
 // A temporary file is named like its file, a dot and this many random letters and digits.
 constexpr qsizetype Zufallszeichen = 6;
 
-// A temporary file beside the path holding the bytes, on the disk before it takes the path.
-std::unique_ptr<QTemporaryFile> Entwurf_Schreiben(const QString& pfad, QByteArrayView inhalt, mode_t rechte)
+// An empty temporary file beside the path, or nothing when the folder takes no new file.
+std::unique_ptr<QTemporaryFile> Entwurf_Oeffnen(const QString& pfad)
 {
     auto entwurf =
         std::make_unique<QTemporaryFile>(pfad + QLatin1Char('.') + QString(Zufallszeichen, QLatin1Char('X')));
-    if (!entwurf->open() || entwurf->write(inhalt.data(), inhalt.size()) != inhalt.size() || !entwurf->flush()
-        || ::fchmod(entwurf->handle(), rechte) != 0 || ::fsync(entwurf->handle()) != 0)
+    return entwurf->open() ? std::move(entwurf) : nullptr;
+}
+
+// The bytes into the temporary file, on the disk before it takes the path. The flush is checked on
+// its own: a write the buffer took can still fail on the disk.
+void Entwurf_Fuellen(QTemporaryFile& entwurf, const QString& pfad, QByteArrayView inhalt, mode_t rechte)
+{
+    if (entwurf.write(inhalt.data(), inhalt.size()) != inhalt.size() || !entwurf.flush()
+        || ::fchmod(entwurf.handle(), rechte) != 0 || ::fsync(entwurf.handle()) != 0)
         Nicht_Erstellbar(pfad);
+}
+
+// A temporary file beside the path holding the bytes, on the disk before it takes the path.
+std::unique_ptr<QTemporaryFile> Entwurf_Schreiben(const QString& pfad, QByteArrayView inhalt, mode_t rechte)
+{
+    auto entwurf = Entwurf_Oeffnen(pfad);
+    if (!entwurf)
+        Nicht_Erstellbar(pfad);
+    Entwurf_Fuellen(*entwurf, pfad, inhalt, rechte);
     return entwurf;
+}
+
+// Whether the disk and the process's file size limit hold the bytes in the open file: its room is
+// taken before anything is written.
+bool Platz_Nehmen(int handle, off_t laenge)
+{
+    struct stat stand {};
+    rlimit grenze{};
+    if (::fstat(handle, &stand) != 0 || !S_ISREG(stand.st_mode) || ::getrlimit(RLIMIT_FSIZE, &grenze) != 0)
+        return false;
+    if (grenze.rlim_cur != RLIM_INFINITY && rlim_t(laenge) > grenze.rlim_cur)
+        return false;
+    return laenge <= stand.st_size || ::posix_fallocate(handle, 0, laenge) == 0;
+}
+
+bool Ganz_Schreiben(int handle, QByteArrayView inhalt)
+{
+    qsizetype geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n =
+            ::pwrite(handle, inhalt.data() + geschrieben, std::size_t(inhalt.size() - geschrieben), off_t(geschrieben));
+        if (n < 0 && errno != EINTR)
+            return false;
+        geschrieben += std::max<ssize_t>(n, 0);
+    }
+    return true;
+}
+
+// Overwrites the regular file where it lies, for a folder that takes no temporary file beside it.
+// Opened for reading too: where the file system cannot reserve room, the C library does it by
+// reading the file.
+void Vor_Ort_Schreiben(const QString& pfad, QByteArrayView inhalt)
+{
+    const int handle = ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (handle < 0)
+        Nicht_Erstellbar(pfad);
+    const auto schliessen = qScopeGuard([handle] { ::close(handle); });
+    const off_t laenge = off_t(inhalt.size());
+    if (!Platz_Nehmen(handle, laenge) || !Ganz_Schreiben(handle, inhalt) || ::ftruncate(handle, laenge) != 0
+        || ::fsync(handle) != 0)
+        Nicht_Erstellbar(pfad);
 }
 
 void Umbenennen(QTemporaryFile& entwurf, const QString& pfad)
@@ -74,13 +133,18 @@ void Umbenennen(QTemporaryFile& entwurf, const QString& pfad)
 
 constexpr mode_t Neue_Rechte = 0644;
 
-// The file a symbolic link at the path leads to, so that a file kept elsewhere is replaced where
-// it lies and the link stays; the path itself when it is no link or leads nowhere.
+// As many links in a row as the system follows.
+constexpr int Hoechste_Verweistiefe = 40;
+
+// The file a symbolic link at the path leads to, also one still to be made, so that a file kept
+// elsewhere is replaced where it lies and the link stays; the path itself when it is no link or
+// the links go round in a circle.
 QString Ziel(const QString& pfad)
 {
-    const QFileInfo info(pfad);
-    const QString ziel = info.isSymLink() ? info.canonicalFilePath() : QString();
-    return ziel.isEmpty() ? pfad : ziel;
+    QFileInfo info(pfad);
+    for (int tiefe = 0; tiefe < Hoechste_Verweistiefe && info.isSymLink(); ++tiefe)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? pfad : info.filePath();
 }
 
 bool Ist_Zufallszeichen(QChar zeichen)
@@ -175,13 +239,22 @@ void TDateistrom::Anhaengen(QByteArrayView bytes)
     }
 }
 
-void Datei_Ersetzen(const QString& pfad, QByteArrayView inhalt)
+void Datei_Ersetzen(const QString& pfad, QByteArrayView inhalt, TErsetzen art)
 {
     const QString ziel = Ziel(pfad);
     struct stat alt {};
     const bool vorhanden = ::stat(QFile::encodeName(ziel).constData(), &alt) == 0;
-    auto entwurf = Entwurf_Schreiben(ziel, inhalt, vorhanden ? alt.st_mode & 07777 : Neue_Rechte);
-    Umbenennen(*entwurf, ziel);
+    if (vorhanden && !S_ISREG(alt.st_mode))
+        Nicht_Erstellbar(ziel);
+    auto entwurf = Entwurf_Oeffnen(ziel);
+    if (entwurf) {
+        Entwurf_Fuellen(*entwurf, ziel, inhalt, vorhanden ? alt.st_mode & 07777 : Neue_Rechte);
+        Umbenennen(*entwurf, ziel);
+    } else if (vorhanden && art == TErsetzen::Notfalls_Vor_Ort) {
+        Vor_Ort_Schreiben(ziel, inhalt);
+    } else {
+        Nicht_Erstellbar(ziel);
+    }
 }
 
 bool Datei_Anlegen(const QString& pfad, QByteArrayView inhalt)

@@ -5,8 +5,10 @@
 //
 // An open stream holds a lock on its file (flock) until it is destroyed: shared for reading,
 // exclusive for appending, so that two writers never interleave and no reader sees half a record.
-// Files are created and replaced whole through a temporary file beside them, so that a crash
-// leaves either the old file or the new one, never a half-written one.
+// Files are created and replaced whole through a temporary file beside them, so that a crash or a
+// full disk leaves either the old file or the new one, never a half-written one; only a file that
+// its caller lets be overwritten in place, where the folder takes no new files, can be cut short
+// by a crash.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -42,9 +44,19 @@ private:
     int Handle = -1;
 };
 
+// What Datei_Ersetzen does where the folder takes no temporary file beside the file.
+enum class TErsetzen {
+    Ganz,             // it fails
+    Notfalls_Vor_Ort, // it overwrites the file where it lies, with its room on the disk taken first
+};
+
 // Puts a file with these bytes at the path in one step, replacing what is there. A symbolic link
-// at the path stays: the file it leads to is replaced, through a temporary file beside that one.
-void Datei_Ersetzen(const QString& pfad, QByteArrayView inhalt);
+// at the path stays: the file it leads to is replaced (or made), through a temporary file beside
+// that one. Anything but a regular file there (a folder, a pipe, a device) stays, and "Datei %s
+// kann nicht erstellt werden" is raised, as it is when the bytes cannot all be written: the old
+// file is then left as it was. Overwritten in place, a file is left as it was when the disk or the
+// process's file size limit has no room for the bytes.
+void Datei_Ersetzen(const QString& pfad, QByteArrayView inhalt, TErsetzen art = TErsetzen::Ganz);
 
 // Like Datei_Ersetzen, but an existing file is left alone and false returned. Anything else at the
 // path (a folder) raises "Datei %s kann nicht erstellt werden".

@@ -1,19 +1,50 @@
 #include "IniDatei.h"
 
+#include "Dateistrom.h"
 #include "Fehler.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// The file's bytes, empty when it is missing, nothing when it exists but cannot be read.
+// Up to the given number of bytes from the open file, or nothing when reading fails.
+std::optional<QByteArray> Lesen(int handle, qsizetype hoechstens)
+{
+    QByteArray bytes(hoechstens, Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < hoechstens) {
+        const ssize_t n = ::read(handle, bytes.data() + gelesen, std::size_t(hoechstens - gelesen));
+        if (n == 0)
+            break;
+        if (n < 0 && errno != EINTR)
+            return std::nullopt;
+        gelesen += std::max<ssize_t>(n, 0);
+    }
+    bytes.truncate(gelesen);
+    return bytes;
+}
+
+// The file's bytes, empty when it is missing, nothing when something is there that cannot be read
+// as a file. Opened without waiting, so that a pipe of its name never blocks the program, and read
+// only when it is a regular file, so that a device never fills the memory.
 std::optional<QByteArray> Datei_Lesen(const QString& pfad)
 {
-    QFile datei(pfad);
-    if (datei.open(QIODevice::ReadOnly))
-        return datei.readAll();
-    return datei.exists() ? std::nullopt : std::optional<QByteArray>(QByteArray());
+    const QByteArray name = QFile::encodeName(pfad);
+    const int handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat stand {};
+    if (handle < 0)
+        return ::stat(name.constData(), &stand) == 0 ? std::nullopt : std::optional(QByteArray());
+    const auto schliessen = qScopeGuard([handle] { ::close(handle); });
+    if (::fstat(handle, &stand) != 0 || !S_ISREG(stand.st_mode))
+        return std::nullopt;
+    return Lesen(handle, qsizetype(stand.st_size));
 }
 
 } // namespace
@@ -36,6 +67,8 @@ bool TIniDatei::Bool_Lesen(const QString& sektion, const QString& schluessel, bo
     return Zahl_Lesen(sektion, schluessel, vorgabe ? 1 : 0) != 0;
 }
 
+void TIniDatei::Schreiben(std::initializer_list<TIniEintrag> eintraege) { Stand = Ini_Schreiben(Dateipfad, eintraege); }
+
 TIniEintrag::TIniEintrag(QString sektion, QString schluessel, int wert)
     : Sektion(std::move(sektion)), Schluessel(std::move(schluessel)), Wert(QString::number(wert))
 {
@@ -47,21 +80,22 @@ TIniEintrag::TIniEintrag(QString sektion, QString schluessel, bool wert)
 {
 }
 
-void TIniDatei::Schreiben(std::initializer_list<TIniEintrag> eintraege)
+TIniText Ini_Schreiben(const QString& pfad, std::initializer_list<TIniEintrag> eintraege)
 {
-    const TFehler fehler(QStringLiteral("nach %1 kann nicht geschrieben werden").arg(Dateipfad));
+    const TFehler fehler(QStringLiteral("nach %1 kann nicht geschrieben werden").arg(pfad));
+    Reste_Entfernen(pfad);
     // A file that exists but cannot be read is not replaced by one holding only these keys.
-    const auto alt = Datei_Lesen(Dateipfad);
+    auto alt = Datei_Lesen(pfad);
     if (!alt)
         throw fehler;
-    TIniText neu(*alt);
+    TIniText neu(std::move(*alt));
     for (const TIniEintrag& eintrag : eintraege)
         neu.Setzen(eintrag.Sektion, eintrag.Schluessel, eintrag.Wert);
-    const QByteArray inhalt = neu.Inhalt();
-    QSaveFile datei(Dateipfad);
-    // A writable file in a folder that takes no new files is still written, in place.
-    datei.setDirectWriteFallback(true);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit())
+    try {
+        // A writable file in a folder that takes no new files is still written, in place.
+        Datei_Ersetzen(pfad, neu.Inhalt(), TErsetzen::Notfalls_Vor_Ort);
+    } catch (const TFehler&) {
         throw fehler;
-    Stand = neu;
+    }
+    return neu;
 }

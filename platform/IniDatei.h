@@ -1,8 +1,13 @@
 #pragma once
 // An INI file read and written with the Windows private-profile rules (see TIniText). The file is
 // read once when the object is made; each write reads it again, so that changes made meanwhile by
-// hand survive, and replaces it, with all the keys it is given, in one step through a temporary file beside it, so that
-// a crash never leaves it half-written (where the folder takes no new files, the file is written in place).
+// hand survive, and replaces it, with all the keys it is given, in one step through a temporary
+// file beside it, so that a crash or a full disk never leaves it half-written (where the folder
+// takes no new files, the file is written in place, once the disk has room for it). A write first
+// removes what a writer killed at work left beside the file (see Reste_Entfernen).
+//
+// Only a regular file is read, and it is opened without waiting: a pipe, a folder or a device of
+// the file's name reads as no file and is never replaced.
 
 #include "IniText.h"
 
@@ -34,12 +39,16 @@ public:
     // Any integer other than 0 is true.
     bool Bool_Lesen(const QString& sektion, const QString& schluessel, bool vorgabe) const;
 
-    // Several keys written with one replacement of the file, in the given order; the file is
-    // created when it is missing. A file that cannot be written raises
-    // "nach <Pfad> kann nicht geschrieben werden", and none of the keys is written.
+    // Ini_Schreiben on this file; what is read afterwards is what was written.
     void Schreiben(std::initializer_list<TIniEintrag> eintraege);
 
 private:
     QString Dateipfad;
     TIniText Stand;
 };
+
+// Several keys written into the file at the path with one replacement of it, in the given order;
+// the file is created when it is missing. A file that cannot be written, or anything but a regular
+// file at the path, raises "nach <Pfad> kann nicht geschrieben werden", and none of the keys is
+// written. Gives the text as it now is in the file.
+TIniText Ini_Schreiben(const QString& pfad, std::initializer_list<TIniEintrag> eintraege);

@@ -6,45 +6,49 @@
 // adds a missing key at the end of its section or a missing section at the end of the text, and
 // keeps every other byte as it was. The text is Windows-1252; a UTF-8 byte-order mark at its start,
 // as some editors write one, is no part of the first line and is written back as it was.
+//
+// The bytes are kept once, as they came, and nothing per line: each look-up walks the lines and
+// decodes only the value it returns, so that a file of millions of lines takes little more memory
+// than its size.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 class TIniText {
 public:
-    explicit TIniText(const QByteArray& inhalt = {});
+    explicit TIniText(QByteArray inhalt = {});
 
     // The value of the key, or nothing when the section or the key is missing.
     std::optional<QString> Wert(const QString& sektion, const QString& schluessel) const;
 
     void Setzen(const QString& sektion, const QString& schluessel, const QString& wert);
 
-    QByteArray Inhalt() const;
+    const QByteArray& Inhalt() const { return Text; }
 
 private:
-    // The first line after the section's heading, or nothing when it has none.
-    std::optional<std::size_t> Sektion_Suchen(const QString& sektion) const;
-    std::optional<std::size_t> Schluessel_Suchen(std::size_t erste, const QString& schluessel) const;
-    std::size_t Sektionsende(std::size_t erste) const;
-    void Einfuegen(std::size_t stelle, const QByteArray& zeile);
-
-    enum class TArt { Sonstige, Sektion, Schluessel };
-
-    // One line with its own line break, so that untouched lines are written back byte for byte,
-    // and what it holds, read once.
+    // One line as places in the text: where it starts, where its line break starts and where the
+    // next line starts.
     struct TZeile {
-        explicit TZeile(const QByteArray& roh);
-        QByteArray Roh;
-        TArt Art = TArt::Sonstige;
-        QString Name;
-        QString Wert;
+        qsizetype Anfang;
+        qsizetype Rumpfende;
+        qsizetype Naechste;
     };
 
-    QByteArray Marke;
-    std::vector<TZeile> Zeilen;
+    TZeile Zeile_Ab(qsizetype anfang) const;
+    QByteArrayView Rumpf(const TZeile& zeile) const;
+    // Where the first line after the section's heading starts, or nothing when it has none.
+    std::optional<qsizetype> Sektion_Suchen(const QString& sektion) const;
+    std::optional<TZeile> Schluessel_Suchen(qsizetype erste, const QString& schluessel) const;
+    qsizetype Sektionsende(qsizetype erste) const;
+    // Where the line that ends at the place starts.
+    qsizetype Vorige_Zeile(qsizetype stelle) const;
+    void Einfuegen(qsizetype stelle, const QByteArray& zeile);
+
+    QByteArray Text;
+    qsizetype Textanfang = 0; // after the byte-order mark
     QByteArray Zeilenende;
 };
 

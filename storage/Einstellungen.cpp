@@ -83,9 +83,8 @@ TEinstellungen Einstellungen_Lesen(const QString& ordner)
 void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand)
 {
     // One replacement of the file for all four keys: each write reads and rewrites it whole.
-    TIniDatei(Datei(ordner))
-        .Schreiben({{QStringLiteral("Size"), QStringLiteral("Full"), stand.Full},
-                    {QStringLiteral("Size"), QStringLiteral("Left"), stand.Left},
-                    {QStringLiteral("Size"), QStringLiteral("Top"), stand.Top},
-                    {QStringLiteral("Sets"), QStringLiteral("SetNr"), stand.SetNr}});
+    Ini_Schreiben(Datei(ordner), {{QStringLiteral("Size"), QStringLiteral("Full"), stand.Full},
+                                  {QStringLiteral("Size"), QStringLiteral("Left"), stand.Left},
+                                  {QStringLiteral("Size"), QStringLiteral("Top"), stand.Top},
+                                  {QStringLiteral("Sets"), QStringLiteral("SetNr"), stand.SetNr}});
 }

@@ -112,6 +112,33 @@ TEST_F(DateistromTest, ErsetzenThroughALinkReplacesTheFileItLeadsTo)
     EXPECT_EQ(Ordnerinhalt(Ordner.filePath("woanders")), QStringList{"ziel.bin"});
 }
 
+// A link to a file not made yet: the file is made where the link leads, and the link stays.
+TEST_F(DateistromTest, ErsetzenThroughALinkToAMissingFileMakesThatFile)
+{
+    const QString ziel = Ordner.filePath("ziel.bin");
+    ASSERT_TRUE(QFile::link(ziel, Pfad));
+    Datei_Ersetzen(Pfad, "neu");
+    EXPECT_EQ(QFileInfo(Pfad).symLinkTarget(), ziel);
+    EXPECT_EQ(Datei_Inhalt(ziel), "neu");
+    EXPECT_EQ(Ordnerinhalt(Ordner.path()), (QStringList{"daten.bin", "ziel.bin"}));
+}
+
+// A pipe, or a link to one, is no file to replace: it stays, and the error names it.
+TEST_F(DateistromTest, ErsetzenLeavesWhatIsNoRegularFile)
+{
+    const QString pipe = Ordner.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(pipe, Pfad));
+    for (const QString& pfad : {pipe, Pfad})
+        EXPECT_EQ(Fehlertext([&] { Datei_Ersetzen(pfad, "neu", TErsetzen::Notfalls_Vor_Ort); }),
+                  QStringLiteral("Datei %1 kann nicht erstellt werden").arg(pipe));
+    EXPECT_TRUE(QFileInfo(Pfad).isSymLink());
+    struct stat da {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &da), 0);
+    EXPECT_TRUE(S_ISFIFO(da.st_mode));
+    EXPECT_EQ(Ordnerinhalt(Ordner.path()), (QStringList{"daten.bin", "pipe"}));
+}
+
 // Temporary files are named like their file, a dot and six letters or digits. Only those of a
 // killed writer go: untouched for ten minutes, or a second name of the file itself.
 TEST_F(DateistromTest, RestentfernenTakesOnlyWhatKilledWritersLeft)

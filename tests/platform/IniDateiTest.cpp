@@ -2,6 +2,8 @@
 
 #include "Testdateien.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class IniDateiTest : public ::testing::Test {
@@ -43,6 +45,33 @@ TEST_F(IniDateiTest, KeepsChangesMadeOnDiskSinceItWasRead)
     Datei_Schreiben(Pfad, "[Size]\nLeft=1\n[Colors]\nTitelColor=FF0000\n");
     ini.Schreiben({{"Size", "Left", 2}});
     EXPECT_EQ(Datei_Inhalt(Pfad), "[Size]\nLeft=2\n[Colors]\nTitelColor=FF0000\n");
+}
+
+// A write replaces the file with its permissions; a link at the path stays a link, and the file it
+// leads to is written, made there when it is missing.
+TEST_F(IniDateiTest, AWriteKeepsThePermissionsAndTheLinkToTheFile)
+{
+    ASSERT_TRUE(QDir(Ordner.path()).mkdir("woanders"));
+    const QString ziel = Ordner.filePath("woanders/eigene.ini");
+    ASSERT_TRUE(QFile::link(ziel, Pfad));
+    TIniDatei(Pfad).Schreiben({{"Size", "Left", 1}});
+    ASSERT_TRUE(QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner));
+    TIniDatei(Pfad).Schreiben({{"Size", "Top", 2}});
+    EXPECT_EQ(QFileInfo(Pfad).symLinkTarget(), ziel);
+    EXPECT_EQ(Datei_Inhalt(ziel), "[Size]\r\nLeft=1\r\nTop=2\r\n");
+    EXPECT_EQ(QFileInfo(ziel).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(Ordnerinhalt(Ordner.filePath("woanders")), QStringList{"eigene.ini"});
+}
+
+// A writer killed between writing its temporary file and putting it in place leaves it behind;
+// the next write clears it, but not the temporary file of a writer at work.
+TEST_F(IniDateiTest, AWriteRemovesTheTemporaryFilesOfAKilledWriter)
+{
+    Datei_Schreiben(Ordner.filePath("tavelin.ini.k1LLed"), "[Size]\r\n");
+    Zuruecksetzen(Ordner.filePath("tavelin.ini.k1LLed"), 3600);
+    Datei_Schreiben(Ordner.filePath("tavelin.ini.jetzt1"), "[Size]\r\n");
+    TIniDatei(Pfad).Schreiben({{"Size", "Left", 1}});
+    EXPECT_EQ(Ordnerinhalt(Ordner.path()), (QStringList{"tavelin.ini", "tavelin.ini.jetzt1"}));
 }
 
 TEST_F(IniDateiTest, UnwritablePlaceRaisesTheErrorAndLosesNothing)

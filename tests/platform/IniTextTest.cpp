@@ -1,5 +1,7 @@
 #include "IniText.h"
 
+#include "Ansi.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +100,42 @@ INSTANTIATE_TEST_SUITE_P(
                                    "\xEF\xBB\xBF[Size]\r\nFull=1\r\n"},
                       TSchreibfall{"Windows1252Value", "[A]\r\nB=1\r\n", "A", "B", "Bär", "[A]\r\nB=B\xE4r\r\n"}),
     [](const auto& fall) { return std::string(fall.param.Name); });
+
+QString Zeichen(int byte) { return Ansi_Dekodieren(QByteArray(1, char(byte))); }
+
+// Names in the file are compared byte by byte: for every pair of bytes of the code page, a section
+// or key name holding one is found under a name holding the other exactly when their characters
+// compare equal without regard to case, and a space among them is trimmed as in the text.
+TEST(IniTextNamen, EveryByteComparesAsItsCharacterWithoutRegardToCase)
+{
+    for (int a = 0; a < 256; ++a) {
+        if (a == '\n' || a == '=' || a == ']')
+            continue; // they make another line
+        const QByteArray byte(1, char(a));
+        const TIniText schluessel("[s]\r\nk" + byte + "=1\r\n");
+        const TIniText sektion("[k" + byte + "]\r\nx=1\r\n");
+        const QString name = (QStringLiteral("k") + Zeichen(a)).trimmed();
+        for (int b = 0; b < 256; ++b) {
+            const QString gesucht = QStringLiteral("k") + Zeichen(b);
+            const bool gleich = name.compare(gesucht, Qt::CaseInsensitive) == 0;
+            EXPECT_EQ(schluessel.Wert("s", gesucht).has_value(), gleich) << a << ' ' << b;
+            EXPECT_EQ(sektion.Wert(gesucht, "x").has_value(), gleich) << a << ' ' << b;
+        }
+    }
+}
+
+TEST(IniTextNamen, EveryByteAroundNamesAndValuesIsTrimmedAsItsCharacter)
+{
+    for (int c = 0; c < 256; ++c) {
+        if (QByteArray("\n=;[\"'").contains(char(c)))
+            continue; // they make another line, or a comment, a heading or a quoted value
+        const QByteArray byte(1, char(c));
+        const TIniText text("[s]\r\n" + byte + "k" + byte + "=" + byte + "v" + byte + "\r\n");
+        EXPECT_EQ(text.Wert("s", (Zeichen(c) + QStringLiteral("k") + Zeichen(c)).trimmed()),
+                  (Zeichen(c) + QStringLiteral("v") + Zeichen(c)).trimmed())
+            << c;
+    }
+}
 
 TEST(ZahlAusText, ReadsDecimalAndHexadecimalIn32Bits)
 {

@@ -1,8 +1,13 @@
 #include "Einstellungen.h"
 
+#include "Kindprozess.h"
 #include "Testdateien.h"
 
+#include <QFileInfo>
+
+#include <functional>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -152,6 +157,46 @@ TEST_F(EinstellungenTest, AFileWithAByteOrderMarkKeepsItsFirstSectionAndItsMark)
     EXPECT_EQ(e.Top, 50);
     Einstellungen_Speichern(Ordner.path(), {false, 120, 60, 1});
     EXPECT_EQ(Datei_Inhalt(Pfad), "\xEF\xBB\xBF[Size]\r\nFull=0\r\nLeft=120\r\nTop=60\r\n[Sets]\r\nSetNr=1\r\n");
+}
+
+// A pipe, a folder or a device in the file's place is no settings file: reading gives every default
+// without waiting for a writer or reading for ever, and saving gives the error and leaves what is
+// there. Each runs in a child process, so that a read that blocks fails the test instead of hanging.
+TEST_F(EinstellungenTest, WhatIsNoRegularFileReadsAsTheDefaultsAndIsNeverReplaced)
+{
+    const QString pipe = Ordner.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const struct {
+        const char* Art;
+        std::function<bool()> Anlegen;
+    } faelle[] = {
+        {"Pipe", [&] { return ::mkfifo(QFile::encodeName(Pfad).constData(), 0644) == 0; }},
+        {"Ordner", [&] { return QDir().mkdir(Pfad); }},
+        {"Geraet", [&] { return QFile::link(QStringLiteral("/dev/zero"), Pfad); }},
+        {"Verweis auf eine Pipe", [&] { return QFile::link(pipe, Pfad); }},
+    };
+    const QString fehler = QStringLiteral("nach %1 kann nicht geschrieben werden").arg(Pfad);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Art);
+        ASSERT_TRUE(fall.Anlegen());
+        struct stat vorher {};
+        ASSERT_EQ(::lstat(QFile::encodeName(Pfad).constData(), &vorher), 0);
+
+        EXPECT_EQ(Im_Kind([&] {
+                      return Einstellungen_Lesen(Ordner.path()) == TEinstellungen() ? QStringLiteral("Vorgaben")
+                                                                                    : QStringLiteral("anders");
+                  }).toStdString(),
+                  "Vorgaben");
+        EXPECT_EQ(Im_Kind([&] {
+                      return Fehlertext([&] { Einstellungen_Speichern(Ordner.path(), {false, 1, 2, 3}); });
+                  }).toStdString(),
+                  fehler.toStdString());
+        struct stat nachher {};
+        ASSERT_EQ(::lstat(QFile::encodeName(Pfad).constData(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(Ordnerinhalt(Ordner.path()), (QStringList{"pipe", "tavelin.ini"}));
+        ASSERT_TRUE(QDir().rmdir(Pfad) || QFile::remove(Pfad));
+    }
 }
 
 TEST_F(EinstellungenTest, AnUnwritableFolderRaisesTheError)
