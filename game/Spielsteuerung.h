@@ -37,7 +37,8 @@ public:
     void Zug_Wiederherstellen();
     // Every character typed in the window passes the hidden code.
     void Zeichen_Getippt(char32_t Zeichen);
-    // Asks for the best next group; it is highlighted when the answer still fits the board.
+    // Asks for the best next group; it is highlighted when the answer still fits the board. Asked
+    // again before the answer came, the newest request is the one answered.
     void Tipp_Anfordern();
 
 signals:

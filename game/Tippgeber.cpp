@@ -27,26 +27,43 @@ TTippgeber::~TTippgeber()
 
 void TTippgeber::Anfordern(const TSpielstand& stand)
 {
-    if (Laeuft)
-        return;
-    if (Arbeiter.joinable())
-        Arbeiter.join();
     Gefragt = Ohne_Auswahl(stand);
+    if (!Laeuft) {
+        Starten();
+        return;
+    }
+    // Waiting here for the old search would hold up the window: it is told to stop, and its
+    // answer, when it comes back, starts the search for this position instead of being shown.
+    Ueberholt = true;
+    Halt = true;
+}
+
+void TTippgeber::Starten()
+{
+    Halt = false;
+    Ueberholt = false;
     Laeuft = true;
-    // The thread owns its copy of the position; the adviser is touched by one thread at a time,
-    // because a new search starts only after the last answer came back.
+    // The thread owns its copy of the position and only reads the adviser, which changes on this
+    // thread alone, in Fertig, after the thread has ended.
     Arbeiter = std::thread([this, brett = Gefragt] {
-        const auto zug = Ratgeber.Tipp(brett, Dauer, &Halt);
+        auto antwort = Ratgeber.Raten(brett, Dauer, &Halt);
         QMetaObject::invokeMethod(
-            this, [this, zug] { Fertig(zug); }, Qt::QueuedConnection);
+            this, [this, antwort = std::move(antwort)] { Fertig(antwort); }, Qt::QueuedConnection);
     });
 }
 
 bool TTippgeber::Passt(const TSpielstand& stand) const { return Ohne_Auswahl(stand) == Gefragt; }
 
-void TTippgeber::Fertig(std::optional<std::pair<int, int>> zug)
+void TTippgeber::Fertig(const TRatgeber::TAntwort& antwort)
 {
+    // The thread's last act was to send this answer: it ends at once.
+    Arbeiter.join();
+    if (Ueberholt) {
+        Starten();
+        return;
+    }
     Laeuft = false;
-    if (zug)
+    Ratgeber.Merken(antwort);
+    if (const auto zug = antwort.Zug())
         emit Gefunden(zug->first, zug->second);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The hint asked for in the window: the search runs on its own thread for a moment, the window
 // goes on painting and taking input meanwhile, and the answer comes back as a signal on the
-// window's thread. An answer for a board that changed in the meantime is dropped.
+// window's thread. The newest request is the one answered: a search still running for an earlier
+// one is stopped, and its answer is neither shown nor remembered.
 
 #include "Spielstand.h"
 #include "Suche.h"
@@ -19,25 +20,33 @@ public:
     // Stops a running search and waits for its thread.
     ~TTippgeber() override;
 
-    // Starts a search on a copy of the position; while one runs, a further request is ignored.
+    // Searches a copy of the position. A search still running is stopped first; the new one
+    // starts when the stopped one has come back, and only its answer is sent.
     void Anfordern(const TSpielstand& Stand);
     bool Sucht() const { return Laeuft; }
 
-    // Whether the position is still the one the running or last search was asked about; a
-    // highlighted group does not count as a change.
+    // Whether the position is still the one the newest request asked about; a highlighted group
+    // does not count as a change.
     bool Passt(const TSpielstand& Stand) const;
+    // The rest of the line behind the last answer sent.
+    const TLinie& Plan() const { return Ratgeber.Plan(); }
 
 signals:
     // The cell of a stone of the best group to remove next; not sent when no move is left.
     void Gefunden(int Spalte, int Zeile);
 
 private:
-    void Fertig(std::optional<std::pair<int, int>> Zug);
+    void Starten();
+    // Back on this thread with the worker's answer, the worker done.
+    void Fertig(const TRatgeber::TAntwort& Antwort);
 
     std::chrono::milliseconds Dauer;
     TRatgeber Ratgeber;
+    // The position of the newest request, without its highlight.
     TSpielstand Gefragt{};
     std::atomic<bool> Halt{false};
     bool Laeuft = false;
+    // A newer request came while the search ran: the answer coming back is for an older position.
+    bool Ueberholt = false;
     std::thread Arbeiter;
 };

@@ -2,8 +2,6 @@
 
 #include <QCommandLineParser>
 
-#include <cstdio>
-
 namespace {
 
 const QCommandLineOption Hilfe({QStringLiteral("h"), QStringLiteral("help")}, QString());
@@ -29,33 +27,41 @@ void Optionen_Setzen(QCommandLineParser& parser)
 
 } // namespace
 
-std::optional<int> Befehlszeile_Vorab(const QStringList& argumente)
+QStringList Befehlszeile_Argumente(int argc, char** argv)
+{
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    return argumente;
+}
+
+std::optional<int> Befehlszeile_Vorab(const QStringList& argumente, std::FILE* aus)
 {
     QCommandLineParser parser;
     Optionen_Setzen(parser);
     // Qt's own options are still among the arguments here: unknown ones are checked later.
     parser.parse(argumente);
     if (parser.isSet(Hilfe)) {
-        std::fputs(Hilfetext, stdout);
+        std::fputs(Hilfetext, aus);
         return 0;
     }
     if (parser.isSet(Version)) {
-        std::fputs("Tavelin " TAVELIN_VERSION "\n", stdout);
+        std::fputs("Tavelin " TAVELIN_VERSION "\n", aus);
         return 0;
     }
     return std::nullopt;
 }
 
-std::optional<int> Befehlszeile_Pruefen(const QStringList& argumente)
+std::optional<int> Befehlszeile_Pruefen(const QStringList& argumente, std::FILE* fehler)
 {
     QCommandLineParser parser;
     Optionen_Setzen(parser);
     if (!parser.parse(argumente)) {
-        std::fprintf(stderr, "tavelin: %s\n", qPrintable(parser.errorText()));
+        std::fprintf(fehler, "tavelin: %s\n", qPrintable(parser.errorText()));
         return 2;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "tavelin: unerwartetes Argument: %s\n",
+        std::fprintf(fehler, "tavelin: unerwartetes Argument: %s\n",
                      qPrintable(parser.positionalArguments().constFirst()));
         return 2;
     }

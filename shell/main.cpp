@@ -15,14 +15,6 @@ namespace {
 // How long a second start waits for the running game's answer, in milliseconds.
 constexpr int Frist_Des_Weckrufs = 2000;
 
-QStringList Argumente(int argc, char** argv)
-{
-    QStringList argumente;
-    for (int i = 0; i < argc; ++i)
-        argumente << QString::fromLocal8Bit(argv[i]);
-    return argumente;
-}
-
 // The start, then the message loop until the main window closes; the program's exit code.
 int Ausfuehren(TProgramm& programm)
 {
@@ -40,7 +32,7 @@ int Ausfuehren(TProgramm& programm)
 
 int main(int argc, char** argv)
 {
-    if (const auto ende = Befehlszeile_Vorab(Argumente(argc, argv)))
+    if (const auto ende = Befehlszeile_Vorab(Befehlszeile_Argumente(argc, argv)))
         return *ende;
 
     // A second start from the same folder brings the running game to the front and ends, without

@@ -9,7 +9,8 @@
 
 TPunkte::TPunkte(const QString& name, std::uint16_t punkte, double datum) : Punkte(punkte), Datum(datum)
 {
-    const QByteArray bytes = Ansi_Kodieren(name).left(qsizetype(Feld.size()));
+    // A zero byte would end the name early when it is read back.
+    const QByteArray bytes = Ansi_Kodieren(name).left(qsizetype(Feld.size())).replace('\0', '?');
     std::copy(bytes.begin(), bytes.end(), Feld.begin());
 }
 

@@ -26,7 +26,8 @@ public:
 
     TPunkte() = default;
     // The name as it will be stored: cut to the field's 21 bytes of Windows-1252, a character the
-    // code page cannot hold written as "?".
+    // code page cannot hold written as "?", and so is the zero character (a paste can bring it),
+    // which the field cannot hold inside a name.
     TPunkte(const QString& name, std::uint16_t punkte, double datum = Kein_Datum);
     // A name field as the file holds it.
     static TPunkte Aus_Namensfeld(QByteArrayView feld, std::uint16_t punkte, double datum);

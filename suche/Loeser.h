@@ -22,6 +22,8 @@ struct TAufruf {
     int Faeden = 1;
     bool Hilfe = false;
     std::vector<std::uint32_t> Startwerte;
+
+    bool operator==(const TAufruf&) const = default;
 };
 
 // The arguments without the program's name; a message saying what is wrong when they are bad.

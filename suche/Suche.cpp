@@ -181,21 +181,47 @@ TLinie TSuche::Suchen(const TSuchbrett& Brett, std::chrono::milliseconds Dauer, 
     return beste;
 }
 
+std::optional<std::pair<int, int>> TRatgeber::TAntwort::Zug() const
+{
+    if (Linie.Zuege.empty())
+        return std::nullopt;
+    return Linie.Zuege.front();
+}
+
 std::optional<std::pair<int, int>> TRatgeber::Tipp(const TSpielstand& Stand, std::chrono::milliseconds Dauer,
                                                    const std::atomic<bool>* Halt)
 {
+    const TAntwort antwort = Raten(Stand, Dauer, Halt);
+    Merken(antwort);
+    return antwort.Zug();
+}
+
+TRatgeber::TAntwort TRatgeber::Raten(const TSpielstand& Stand, std::chrono::milliseconds Dauer,
+                                     const std::atomic<bool>* Halt) const
+{
+    TAntwort antwort;
     TSuchbrett brett(Stand);
     if (!brett.Zug_Moeglich())
-        return std::nullopt;
-    const TStelle stelle{brett.Kennung(), brett.Punkte()};
-    const TLinie* bekannt = stelle == Danach ? &Rest : stelle == Gefragt ? &Linie : nullptr;
-    TSuche suche(++Hinweise, Halt);
-    Linie = suche.Suchen(brett, Dauer, bekannt);
-    Gefragt = stelle;
-    const auto zug = Linie.Zuege.front();
+        return antwort;
+    antwort.Gefragt = {brett.Kennung(), brett.Punkte()};
+    const TLinie* bekannt = antwort.Gefragt == Danach ? &Rest : antwort.Gefragt == Gefragt ? &Linie : nullptr;
+    // Each hint given plays its playouts from a seed of its own.
+    TSuche suche(Hinweise + 1, Halt);
+    antwort.Linie = suche.Suchen(brett, Dauer, bekannt);
+    const auto zug = antwort.Linie.Zuege.front();
     brett.Entfernen(TSuchbrett::Feld(zug.first, zug.second));
-    Danach = {brett.Kennung(), brett.Punkte()};
+    antwort.Danach = {brett.Kennung(), brett.Punkte()};
+    return antwort;
+}
+
+void TRatgeber::Merken(const TAntwort& Antwort)
+{
+    if (Antwort.Linie.Zuege.empty())
+        return;
+    ++Hinweise;
+    Gefragt = Antwort.Gefragt;
+    Linie = Antwort.Linie;
+    Danach = Antwort.Danach;
     Rest = Linie;
     Rest.Zuege.erase(Rest.Zuege.begin());
-    return zug;
 }

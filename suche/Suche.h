@@ -58,24 +58,46 @@ private:
 // of its group. It remembers that line: when asked again on the position that move leads to, the
 // search starts from the rest of the line, so that hint after hint follows one plan and the game
 // ends with at least the points that plan promised; asked again on the same position, it starts
-// from the whole line, so that the hint changes only for a better plan. One thread at a time may
-// ask it; a window runs it on a worker thread and passes Halt to end it early.
+// from the whole line, so that the hint changes only for a better plan.
+// Tipp searches and remembers in one go. A window searches with Raten on a worker thread and
+// remembers with Merken once the answer is shown, so that a search stopped for a newer request
+// leaves the plan as it was; Raten only reads the adviser, Merken must not run while it does.
 class TRatgeber {
-public:
-    // Nothing when no move is left. Halt, when given, ends the search early.
-    std::optional<std::pair<int, int>> Tipp(const TSpielstand& Stand,
-                                            std::chrono::milliseconds Dauer = std::chrono::milliseconds(200),
-                                            const std::atomic<bool>* Halt = nullptr);
-    // The rest of the last hint's line after its move, with the points at its end.
-    const TLinie& Plan() const { return Rest; }
-
-private:
     // A position by its cells and points.
     struct TStelle {
         std::uint64_t Kennung = 0;
         std::uint32_t Punkte = 0;
         bool operator==(const TStelle&) const = default;
     };
+
+public:
+    // What one search found: the position asked about, the line from it and the position after
+    // the line's first move.
+    class TAntwort {
+    public:
+        // The cell of a stone of the group to remove; nothing when no move is left.
+        std::optional<std::pair<int, int>> Zug() const;
+
+    private:
+        friend class TRatgeber;
+        TStelle Gefragt;
+        TLinie Linie;
+        TStelle Danach;
+    };
+
+    // Nothing when no move is left. Halt, when given, ends the search early.
+    std::optional<std::pair<int, int>> Tipp(const TSpielstand& Stand,
+                                            std::chrono::milliseconds Dauer = std::chrono::milliseconds(200),
+                                            const std::atomic<bool>* Halt = nullptr);
+    // The search alone, starting from the remembered line where it fits; remembers nothing.
+    TAntwort Raten(const TSpielstand& Stand, std::chrono::milliseconds Dauer,
+                   const std::atomic<bool>* Halt = nullptr) const;
+    // Remembers the answer as the last hint given; an answer without a move changes nothing.
+    void Merken(const TAntwort& Antwort);
+    // The rest of the last hint's line after its move, with the points at its end.
+    const TLinie& Plan() const { return Rest; }
+
+private:
     // The position last asked about and the line found from it; the position after that line's
     // first move and the rest of the line from there.
     TStelle Gefragt;

@@ -80,6 +80,8 @@ protected:
     }
 
     const TSpielregeln& Regeln() const { return Steuerung.Regeln(); }
+    // The controller's adviser, whose answers the controller shows or drops.
+    TTippgeber* Tippgeber() const { return Steuerung.findChild<TTippgeber*>(); }
 
     TSpielsteuerung Steuerung;
 };
@@ -259,6 +261,7 @@ TEST_F(SpielsteuerungTest, TheHiddenCodeActsOnTheNextBoardOnly)
 
 TEST_F(SpielsteuerungTest, AHintHighlightsAGroupUnlessTheBoardChangedMeanwhile)
 {
+    QSignalSpy antworten(Tippgeber(), &TTippgeber::Gefunden);
     QSignalSpy ausgaben(&Steuerung, &TSpielsteuerung::Brett_Geaendert);
     Steuerung.Tipp_Anfordern();
     ASSERT_TRUE(ausgaben.wait(5000));
@@ -270,8 +273,34 @@ TEST_F(SpielsteuerungTest, AHintHighlightsAGroupUnlessTheBoardChangedMeanwhile)
     Gruppe_Entfernen();
     const TSpielstand danach = Regeln().Spielstand();
     ausgaben.clear();
-    EXPECT_FALSE(ausgaben.wait(1000));
+    antworten.clear();
+    // The answer for the board before the removal comes, and the controller has let it pass.
+    ASSERT_TRUE(antworten.wait(5000));
+    EXPECT_EQ(ausgaben.count(), 0);
     EXPECT_EQ(Regeln().Spielstand(), danach);
+}
+
+TEST_F(SpielsteuerungTest, AHintAskedAgainOnANewBoardAnswersForTheNewBoardOnly)
+{
+    QSignalSpy antworten(Tippgeber(), &TTippgeber::Gefunden);
+    QSignalSpy gezeigt(&Steuerung, &TSpielsteuerung::Tipp_Gezeigt);
+    Steuerung.Tipp_Anfordern();
+    Steuerung.Neues_Spielfeld();
+    const TSpielstand neu = Regeln().Spielstand();
+    Steuerung.Tipp_Anfordern();
+    ASSERT_TRUE(gezeigt.wait(20000));
+    // The second search starts only after the first came back, so an answer for the first board
+    // would have come before, and with it shown the second search would still run.
+    EXPECT_EQ(antworten.count(), 1);
+    EXPECT_FALSE(Tippgeber()->Sucht());
+    ASSERT_EQ(gezeigt.count(), 1);
+    const int spalte = gezeigt[0][0].toInt(), zeile = gezeigt[0][1].toInt();
+    // A stone of the new board, highlighted with its group; nothing removed.
+    EXPECT_TRUE(Ist_Stein(neu.Feld[spalte][zeile])) << spalte << "," << zeile;
+    EXPECT_TRUE(Ist_Markiert(Regeln().Code(spalte, zeile)));
+    EXPECT_GE(Markierte(Regeln()), 2);
+    EXPECT_EQ(Regeln().Spielstand().Gesamt, neu.Gesamt);
+    EXPECT_EQ(Regeln().Spielstand().Anzahl, neu.Anzahl);
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // The hint on its own thread: the answer arrives as a signal on the asking thread, a request while
-// a search runs is ignored, a board without a move gets no answer, and a highlighted group does not
-// count as a change of the board.
+// a search runs stops that search and is the one answered, a stopped search leaves the plan alone,
+// a board without a move gets no answer, and a highlighted group does not count as a change of the
+// board.
 
 #include "Tippgeber.h"
 
 #include "../engine/Brett.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -33,6 +35,14 @@ TSpielstand Volles_Brett()
     return Brett(zeilen);
 }
 
+const TSpielstand Ohne_Zug = Brett({"1212", "2121"});
+
+// Waits for the end of the searches asked for, whether they answer or not.
+bool Bis_Fertig(const TTippgeber& tipp)
+{
+    return QTest::qWaitFor([&tipp] { return !tipp.Sucht(); }, 10000);
+}
+
 } // namespace
 
 TEST(Tippgeber, AnswersOnTheAskingThreadWithAStoneOfTheBestGroup)
@@ -43,10 +53,7 @@ TEST(Tippgeber, AnswersOnTheAskingThreadWithAStoneOfTheBestGroup)
     QObject::connect(&tipp, &TTippgeber::Gefunden, [&faden] { faden = QThread::currentThreadId(); });
     tipp.Anfordern(Zwei_Gruppen);
     EXPECT_TRUE(tipp.Sucht());
-    // Asked again while it searches: ignored, one answer only.
-    tipp.Anfordern(Brett({"22"}));
     ASSERT_TRUE(gefunden.wait(5000));
-    EXPECT_FALSE(gefunden.wait(300));
     ASSERT_EQ(gefunden.count(), 1);
     EXPECT_EQ(faden, QThread::currentThreadId());
     const int spalte = gefunden[0][0].toInt(), zeile = gefunden[0][1].toInt();
@@ -54,13 +61,47 @@ TEST(Tippgeber, AnswersOnTheAskingThreadWithAStoneOfTheBestGroup)
     EXPECT_FALSE(tipp.Sucht());
 }
 
+TEST(Tippgeber, AskedAgainWhileItSearchesItAnswersTheNewestRequestOnly)
+{
+    // The full board would be searched for ten seconds; the small ones are searched through at once.
+    TTippgeber tipp(10s);
+    QSignalSpy gefunden(&tipp, &TTippgeber::Gefunden);
+    tipp.Anfordern(Volles_Brett());
+    tipp.Anfordern(Brett({"...33"}));
+    tipp.Anfordern(Zwei_Gruppen);
+    ASSERT_TRUE(gefunden.wait(5000));
+    // Each search starts only after the one before it came back, so an answer to an earlier
+    // request would have come first.
+    ASSERT_EQ(gefunden.count(), 1);
+    EXPECT_FALSE(tipp.Sucht());
+    const int spalte = gefunden[0][0].toInt(), zeile = gefunden[0][1].toInt();
+    EXPECT_EQ(Zwei_Gruppen.Feld[spalte][zeile], 2) << spalte << "," << zeile;
+}
+
+TEST(Tippgeber, AStoppedSearchLeavesThePlanOfTheLastAnswer)
+{
+    TTippgeber tipp(10s);
+    QSignalSpy gefunden(&tipp, &TTippgeber::Gefunden);
+    tipp.Anfordern(Zwei_Gruppen);
+    ASSERT_TRUE(gefunden.wait(5000));
+    const TLinie plan = tipp.Plan();
+    ASSERT_EQ(plan.Punkte, 13u);
+    // The search on the full board is stopped for a board without a move: neither answers.
+    tipp.Anfordern(Volles_Brett());
+    tipp.Anfordern(Ohne_Zug);
+    ASSERT_TRUE(Bis_Fertig(tipp));
+    EXPECT_EQ(gefunden.count(), 1);
+    EXPECT_EQ(tipp.Plan().Punkte, plan.Punkte);
+    EXPECT_EQ(tipp.Plan().Zuege, plan.Zuege);
+}
+
 TEST(Tippgeber, ABoardWithoutAMoveGetsNoAnswer)
 {
     TTippgeber tipp(50ms);
     QSignalSpy gefunden(&tipp, &TTippgeber::Gefunden);
-    tipp.Anfordern(Brett({"1212", "2121"}));
-    EXPECT_FALSE(gefunden.wait(500));
-    EXPECT_FALSE(tipp.Sucht());
+    tipp.Anfordern(Ohne_Zug);
+    ASSERT_TRUE(Bis_Fertig(tipp));
+    EXPECT_EQ(gefunden.count(), 0);
 }
 
 TEST(Tippgeber, AHighlightIsNoChangeButARemovalIs)

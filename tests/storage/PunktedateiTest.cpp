@@ -26,25 +26,29 @@ TEST(Punktedatei, EncodesTheRecordLayout)
 TEST(Punktedatei, FitsNamesIntoTheFieldOfTwentyOneBytes)
 {
     const struct {
-        const char* Name; // UTF-8
+        QByteArray Name; // UTF-8
         QByteArray Feld;
+        QByteArray Gelesen; // UTF-8
     } faelle[] = {
-        {"Jürgen", "J\xFCrgen"},
-        {"Łukasz", "?ukasz"},
-        {"ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU"},      // exactly 21: no zero byte
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTU"}, // cut to the field
+        {"Jürgen", "J\xFCrgen", "Jürgen"},
+        {"Łukasz", "?ukasz", "?ukasz"},
+        {"ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU"},      // exactly 21: no zero byte
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU"}, // cut to the field
         {"ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜ",
-         "\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xE4\xF6\xFC\xDF"},
+         "\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xE4\xF6\xFC\xDF",
+         "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüß"},
+        // A zero character would end the name in the field; one outside the basic plane is one "?".
+        {QByteArray("\0Anna\0B", 7), "?Anna?B", "?Anna?B"},
+        {"x😀y", "x?y", "x?y"},
     };
     for (const auto& fall : faelle) {
         const TPunkte punkte{QString::fromUtf8(fall.Name), 5, 1.0};
         const QByteArray satz = Satz_Kodieren(punkte);
-        EXPECT_EQ(satz.left(Namenslaenge), fall.Feld.leftJustified(Namenslaenge, '\0')) << fall.Name;
+        EXPECT_EQ(satz.left(Namenslaenge), fall.Feld.leftJustified(Namenslaenge, '\0')) << fall.Name.data();
         TPunkteListe gelesen;
         Saetze_Dekodieren(QByteArray(Kopf) + satz, gelesen);
         ASSERT_EQ(gelesen.size(), 1u);
-        EXPECT_EQ(gelesen[0].Name().toUtf8(),
-                  QString::fromUtf8(fall.Name).replace(u'Ł', u'?').left(Namenslaenge).toUtf8());
+        EXPECT_EQ(gelesen[0].Name().toUtf8(), fall.Gelesen);
     }
 }
 
