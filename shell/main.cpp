@@ -2,6 +2,7 @@
 // and the message loop until the main window closes.
 #include "Anwendung.h"
 #include "Befehlszeile.h"
+#include "Datenordner.h"
 #include "Einzelinstanz.h"
 #include "EmbeddedAssets.h"
 #include "Programm.h"
@@ -9,6 +10,9 @@
 #include "Weckruf.h"
 
 #include <QIcon>
+
+#include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -23,13 +27,17 @@ QStringList Argumente(int argc, char** argv)
     return argumente;
 }
 
-// The start, then the message loop until the main window closes; the program's exit code.
-int Ausfuehren(TProgramm& programm)
+// The start, then the message loop until the main window closes; the program's exit code. The
+// program's folder is checked first: a name Qt cannot hold would lose the skin, stones and files.
+int Ausfuehren(std::optional<TProgramm>& programm)
 {
     try {
-        programm.Starten();
+        programm.emplace(Programmordner());
+        programm->Starten();
     } catch (const TFehler& fehler) {
-        // During start-up an error ends the program after its box.
+        // During start-up an error ends the program after its box; standard error has it too, for
+        // whoever started the game from a terminal.
+        std::fprintf(stderr, "%s\n", fehler.Text().toLocal8Bit().constData());
         TAnwendung::Fehler_Zeigen(fehler);
         return 1;
     }
@@ -63,10 +71,14 @@ int main(int argc, char** argv)
     QGuiApplication::setWindowIcon(QIcon(embeddedPicturePath(EmbeddedPicture::Icon)));
     Schriften_Einrichten();
 
-    TProgramm programm(QCoreApplication::applicationDirPath());
+    std::optional<TProgramm> programm;
     const TWeckruf wecker(weckruf);
-    QObject::connect(&wecker, &TWeckruf::Geweckt, [&programm] { programm.Nach_Vorne(); });
+    QObject::connect(&wecker, &TWeckruf::Geweckt, [&programm] {
+        if (programm)
+            programm->Nach_Vorne();
+    });
     const int ende = Ausfuehren(programm);
-    programm.Beenden();
+    if (programm)
+        programm->Beenden();
     return ende;
 }
