@@ -6,6 +6,7 @@
 #include "Modal.h"
 #include "Name_U.h"
 #include "OleDatum.h"
+#include "Testdateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,8 +203,7 @@ TEST_F(Spielende, EineGesperrteDateiFragtObNochmalVersuchtWird)
         }
         TBestenliste liste(Ordner.path(), {}, std::chrono::milliseconds(50));
         TFHiScore tabelle(liste);
-        const int sperre = ::open(QFile::encodeName(Dateipfad()).constData(), O_RDONLY);
-        ASSERT_EQ(::flock(sperre, LOCK_EX), 0);
+        TSperrhalter halter(Dateipfad(), LOCK_EX);
         QString frage;
         QStringList knoepfe;
         const QCursor* zeiger = nullptr;
@@ -214,7 +214,7 @@ TEST_F(Spielende, EineGesperrteDateiFragtObNochmalVersuchtWird)
                 [&](QMessageBox& box) {
                     frage = box.text();
                     zeiger = QApplication::overrideCursor();
-                    ::close(sperre);
+                    halter.Freigeben();
                     Bei_Modal<TFHiScore>(
                         [&](TFHiScore& gezeigt) {
                             tabelle_gezeigt = true;
