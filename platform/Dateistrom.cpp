@@ -12,9 +12,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
-#include <thread>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {

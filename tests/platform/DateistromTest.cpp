@@ -80,8 +80,8 @@ TEST_F(DateistromTest, ALockHeldLongerThanTheWaitGivesTheErrorAndLeavesTheFile)
         int Halter;
         TDateistrom::TZugriff Zugriff;
         bool Wartet;
-    } faelle[] = {{LOCK_EX, Lesen, true}, {LOCK_EX, Anhaengen, true}, {LOCK_SH, Anhaengen, true},
-                  {LOCK_SH, Lesen, false}};
+    } faelle[] = {
+        {LOCK_EX, Lesen, true}, {LOCK_EX, Anhaengen, true}, {LOCK_SH, Anhaengen, true}, {LOCK_SH, Lesen, false}};
     Datei_Schreiben(Pfad, "alt");
     const QString gesperrt = QStringLiteral("Datei %1 ist von einem anderen Programm gesperrt").arg(Pfad);
     for (const auto& fall : faelle) {

@@ -79,10 +79,7 @@ TEST(Datenordner, TheFilesStayBesideAWritableProgramElseGoToTheMadeDataFolder)
 // One variable of the environment set, or unset for a null value, for as long as it lives.
 class TUmgebung {
 public:
-    TUmgebung(const char* name, const QByteArray& wert) : Name(name), Vorher(qgetenv(name))
-    {
-        Setzen(wert);
-    }
+    TUmgebung(const char* name, const QByteArray& wert) : Name(name), Vorher(qgetenv(name)) { Setzen(wert); }
     ~TUmgebung() { Setzen(Vorher); }
     TUmgebung(const TUmgebung&) = delete;
     TUmgebung& operator=(const TUmgebung&) = delete;

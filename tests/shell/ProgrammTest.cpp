@@ -156,8 +156,9 @@ TEST_F(ProgrammTest, AnUnwritableHighScoreFileIsShownInTheErrorBoxAtTheEndOfTheG
     QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
 
     const QString dort = QDir(Eigener_Ordner).filePath("morvanek.dat");
-    EXPECT_EQ(meldung, QStringLiteral("Datei %1 kann nicht erstellt werden\nIhr Ergebnis wurde in Datei %2 gespeichert.")
-                           .arg(Ordner.filePath("morvanek.dat"), dort));
+    EXPECT_EQ(meldung,
+              QStringLiteral("Datei %1 kann nicht erstellt werden\nIhr Ergebnis wurde in Datei %2 gespeichert.")
+                  .arg(Ordner.filePath("morvanek.dat"), dort));
     EXPECT_TRUE(haupt.Steuerung().Spielende());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QFile datei(dort);

@@ -8,9 +8,9 @@
 #include "OleDatum.h"
 #include "Testdateien.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>

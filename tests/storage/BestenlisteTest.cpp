@@ -208,14 +208,18 @@ TEST_F(BestenlisteTest, AGameItsFolderCannotTakeGoesToThePlayersOwnFolder)
         QByteArray Vorher; // the file in the player's folder, null for none
         QString Meldung;
         QByteArray Nachher;
+        // clang-format off
     } faelle[] = {
-        {"no folder, the player's made", kein_ordner, eigen, {}, nicht_erstellbar(kein_ordner) + dort,
-         "MORVANEK" + Satz_Kodieren(neu)},
-        {"a folder in the file's place, the player's file appended to", belegt, eigen, alt,
-         nicht_erstellbar(belegt) + dort, alt + Satz_Kodieren(neu)},
-        {"the player's folder cannot be made either", belegt, kein_ordner + "/tavelin", {},
+        {"no folder, the player's made",
+         kein_ordner, eigen, {}, nicht_erstellbar(kein_ordner) + dort, "MORVANEK" + Satz_Kodieren(neu)},
+        {"a folder in the file's place, the player's file appended to",
+         belegt, eigen, alt, nicht_erstellbar(belegt) + dort, alt + Satz_Kodieren(neu)},
+        {"the player's folder cannot be made either",
+         belegt, kein_ordner + "/tavelin", {},
          nicht_erstellbar(belegt) + "\n" + nicht_erstellbar(kein_ordner + "/tavelin"), "<fehlt>"},
-        {"the player's folder is the folder", belegt, belegt + "/", {}, nicht_erstellbar(belegt), "<fehlt>"},
+        {"the player's folder is the folder",
+         belegt, belegt + "/", {}, nicht_erstellbar(belegt), "<fehlt>"},
+        // clang-format on
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Art);
