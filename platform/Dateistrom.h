@@ -9,11 +9,11 @@
 // Files are created and replaced whole through a temporary file beside them, so that a crash
 // leaves either the old file or the new one, never a half-written one.
 
+#include "Fehler.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-
-#include "Fehler.h"
 
 #include <chrono>
 
