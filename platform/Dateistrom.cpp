@@ -16,6 +16,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -25,24 +26,30 @@ namespace {
     throw TFehler(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(pfad));
 }
 
-// An open regular file holding the lock, or -1. Opened without waiting, so that a pipe of the
-// file's name never blocks the program; on a regular file the flag changes nothing.
-int Gesperrt_Oeffnen(const QByteArray& name, int art, int sperre)
+// An open regular file, or -1. Opened without waiting, so that a pipe of the file's name never
+// blocks the program; on a regular file the flag changes nothing.
+int Datei_Oeffnen(const QByteArray& name, int art)
 {
     const int handle = ::open(name.constData(), art | O_CLOEXEC | O_NONBLOCK);
     struct stat offen {};
-    int gesperrt = -1;
-    if (handle >= 0 && ::fstat(handle, &offen) == 0 && S_ISREG(offen.st_mode)) {
-        do
-            gesperrt = ::flock(handle, sperre);
-        while (gesperrt != 0 && errno == EINTR);
-    }
-    if (gesperrt == 0)
-        return handle;
-    if (handle >= 0)
+    if (handle >= 0 && (::fstat(handle, &offen) != 0 || !S_ISREG(offen.st_mode))) {
         ::close(handle);
-    return -1;
+        return -1;
+    }
+    return handle;
 }
+
+// 0 when the lock is taken, EWOULDBLOCK while another holds it, else the error.
+int Sperren(int handle, int sperre)
+{
+    if (::flock(handle, sperre | LOCK_NB) == 0)
+        return 0;
+    // Interrupted, it is simply tried again.
+    return errno == EINTR ? EWOULDBLOCK : errno;
+}
+
+// How often a held lock is looked at again: a short wait for the player, few wake-ups.
+constexpr std::chrono::milliseconds Nachsehen{20};
 
 // Whether the path still names the open file; one replaced while we waited for its lock is not.
 bool Noch_Benannt(int handle, const QByteArray& name)
@@ -51,6 +58,21 @@ bool Noch_Benannt(int handle, const QByteArray& name)
     struct stat benannt {};
     return ::fstat(handle, &offen) == 0 && ::stat(name.constData(), &benannt) == 0 && offen.st_dev == benannt.st_dev
            && offen.st_ino == benannt.st_ino;
+}
+
+// One try: the open file holding the lock, or -1 and in `grund` why not: EWOULDBLOCK while another
+// holds the lock, ESTALE when the path names another file by now, else the error.
+int Gesperrt_Oeffnen(const QByteArray& name, int art, int sperre, int& grund)
+{
+    const int handle = Datei_Oeffnen(name, art);
+    grund = handle < 0 ? EBADF : Sperren(handle, sperre);
+    if (grund == 0 && !Noch_Benannt(handle, name))
+        grund = ESTALE;
+    if (grund == 0)
+        return handle;
+    if (handle >= 0)
+        ::close(handle);
+    return -1;
 }
 
 // A temporary file is named like its file, a dot and this many random letters and digits.
@@ -166,18 +188,21 @@ constexpr time_t Verwaist_Nach = 10 * 60;
 
 } // namespace
 
-TDateistrom::TDateistrom(const QString& pfad, TZugriff zugriff) : Pfad(pfad)
+TDateistrom::TDateistrom(const QString& pfad, TZugriff zugriff, std::chrono::milliseconds frist) : Pfad(pfad)
 {
     const QByteArray name = QFile::encodeName(pfad);
     const int art = zugriff == TZugriff::Lesen ? O_RDONLY : O_RDWR | O_APPEND;
     const int sperre = zugriff == TZugriff::Lesen ? LOCK_SH : LOCK_EX;
-    for (;;) {
-        Handle = Gesperrt_Oeffnen(name, art, sperre);
-        if (Handle < 0)
+    const auto ende = std::chrono::steady_clock::now() + frist;
+    int grund = 0;
+    while ((Handle = Gesperrt_Oeffnen(name, art, sperre, grund)) < 0) {
+        if (grund == ESTALE)
+            continue; // the file that replaced it, at once
+        if (grund != EWOULDBLOCK)
             throw TFehler(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(pfad));
-        if (Noch_Benannt(Handle, name))
-            return;
-        ::close(Handle);
+        if (std::chrono::steady_clock::now() >= ende)
+            throw TGesperrt(QStringLiteral("Datei %1 ist von einem anderen Programm gesperrt").arg(pfad));
+        std::this_thread::sleep_for(Nachsehen);
     }
 }
 

@@ -5,22 +5,39 @@
 //
 // An open stream holds a lock on its file (flock) until it is destroyed: shared for reading,
 // exclusive for appending, so that two writers never interleave and no reader sees half a record.
+// Opening waits a bounded time for a lock that another program holds, then raises TGesperrt.
 // Files are created and replaced whole through a temporary file beside them, so that a crash or a
 // full disk leaves either the old file or the new one, never a half-written one; only a file that
 // its caller lets be overwritten in place, where the folder takes no new files, can be cut short
 // by a crash.
 
+#include "Fehler.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <chrono>
+
+// "Datei <Pfad> ist von einem anderen Programm gesperrt": the file stayed locked for longer than
+// the open waits. Trying again later may succeed.
+class TGesperrt : public TFehler {
+public:
+    using TFehler::TFehler;
+};
 
 class TDateistrom {
 public:
     enum class TZugriff { Lesen, Anhaengen };
 
+    // How long an open waits for another program's lock: the game itself holds it for the moment
+    // of an append, or for the seconds a large older high-score file takes to convert.
+    static constexpr std::chrono::milliseconds Sperrfrist{10000};
+
     // Opens an existing regular file. A file replaced meanwhile is opened anew, so the lock is
-    // always held on the file the path names.
-    TDateistrom(const QString& pfad, TZugriff zugriff);
+    // always held on the file the path names. While another holds the lock, it tries again until
+    // `frist` has passed, then raises TGesperrt.
+    TDateistrom(const QString& pfad, TZugriff zugriff, std::chrono::milliseconds frist = Sperrfrist);
     ~TDateistrom();
     TDateistrom(const TDateistrom&) = delete;
     TDateistrom& operator=(const TDateistrom&) = delete;

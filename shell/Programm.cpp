@@ -1,7 +1,6 @@
 #include "Programm.h"
 
 #include "Befehl.h"
-#include "Datenordner.h"
 #include "Dialogplatz.h"
 #include "Einstellungen.h"
 #include "Fehler.h"
@@ -16,8 +15,8 @@
 
 #include <QApplication>
 
-TProgramm::TProgramm(const QString& Programmordner)
-    : Ordner(Programmordner), Daten(Datenordner(Programmordner)), Punkte(Daten)
+TProgramm::TProgramm(const QString& Programmordner, const QString& eigener)
+    : Ordner(Programmordner), Daten(Datenordner(Programmordner, eigener)), Punkte(Daten, eigener)
 {
 }
 

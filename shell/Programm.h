@@ -6,6 +6,7 @@
 // dialogs and the end of a game work on.
 
 #include "Bestenliste.h"
+#include "Datenordner.h"
 
 #include <QString>
 
@@ -27,8 +28,9 @@ class TProgramm {
 
 public:
     // The program folder holds the skin and the stone sets; the two data files lie beside them
-    // when the player may write there, else in the player's data folder (decided here, once).
-    explicit TProgramm(const QString& Programmordner);
+    // when the player may write there, else in `eigener`, the player's data folder (decided here,
+    // once). A game that the program folder can no longer take goes to the player's data folder.
+    explicit TProgramm(const QString& Programmordner, const QString& eigener = Eigener_Datenordner());
     ~TProgramm();
 
     // Steps 2 to 10 of the start. An error raised here is the caller's: it ends the program. The

@@ -7,7 +7,46 @@
 #include "Name_U.h"
 #include "OleDatum.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace {
+
+// Asks the player, after the file stayed locked, whether to try storing the result again.
+bool Nochmal_Versuchen(QWidget& hauptfenster, const TGesperrt& fehler)
+{
+    QMessageBox frage(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                      fehler.Text() + QStringLiteral("\nIhr Ergebnis ist noch nicht gespeichert. Erneut versuchen?"),
+                      QMessageBox::NoButton, &hauptfenster);
+    frage.setTextFormat(Qt::PlainText);
+    const QPushButton* wiederholen = frage.addButton(QStringLiteral("Wiederholen"), QMessageBox::AcceptRole);
+    frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    frage.exec();
+    return frage.clickedButton() == wiederholen;
+}
+
+// Stores the result beside the user-interface thread, under the wait cursor: converting a large
+// older file takes seconds, and another program may hold the file. A file that stays locked is
+// tried again while the player wants; false when the player gave up.
+bool Speichern(QWidget& hauptfenster, TBestenliste& bestenliste, const TPunkte& punkte)
+{
+    for (;;) {
+        try {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto zurueck = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            Im_Hintergrund([&] { bestenliste.Punkte_Speichern(punkte); });
+            return true;
+        } catch (const TGesperrt& fehler) {
+            if (!Nochmal_Versuchen(hauptfenster, fehler))
+                return false;
+        }
+    }
+}
+
+} // namespace
 
 void Spielende_Auswerten(QWidget& hauptfenster, std::uint16_t Gesamt, TBestenliste& bestenliste, TFName& FName,
                          TFHiScore& FHiScore)
@@ -21,8 +60,8 @@ void Spielende_Auswerten(QWidget& hauptfenster, std::uint16_t Gesamt, TBestenlis
         return;
 
     const TPunkte punkte(name, Gesamt, OleDatum_Jetzt());
-    // Converting a large older file takes seconds, and another writer may hold the file.
-    Im_Hintergrund([&] { bestenliste.Punkte_Speichern(punkte); });
+    if (!Speichern(hauptfenster, bestenliste, punkte))
+        return;
     FHiScore.SetMarkiert(punkte);
     Dialog_Zentrieren(FHiScore, hauptfenster);
     FHiScore.exec();

@@ -2,6 +2,7 @@
 // and the message loop until the main window closes.
 #include "Anwendung.h"
 #include "Befehlszeile.h"
+#include "Datenordner.h"
 #include "Einzelinstanz.h"
 #include "EmbeddedAssets.h"
 #include "Programm.h"
@@ -10,18 +11,26 @@
 
 #include <QIcon>
 
+#include <csignal>
+#include <cstdio>
+#include <optional>
+
 namespace {
 
 // How long a second start waits for the running game's answer, in milliseconds.
 constexpr int Frist_Des_Weckrufs = 2000;
 
-// The start, then the message loop until the main window closes; the program's exit code.
-int Ausfuehren(TProgramm& programm)
+// The start, then the message loop until the main window closes; the program's exit code. The
+// program's folder is checked first: a name Qt cannot hold would lose the skin, stones and files.
+int Ausfuehren(std::optional<TProgramm>& programm)
 {
     try {
-        programm.Starten();
+        programm.emplace(Programmordner());
+        programm->Starten();
     } catch (const TFehler& fehler) {
-        // During start-up an error ends the program after its box.
+        // During start-up an error ends the program after its box; standard error has it too, for
+        // whoever started the game from a terminal.
+        std::fprintf(stderr, "%s\n", fehler.Text().toLocal8Bit().constData());
         TAnwendung::Fehler_Zeigen(fehler);
         return 1;
     }
@@ -34,6 +43,9 @@ int main(int argc, char** argv)
 {
     if (const auto ende = Befehlszeile_Vorab(Befehlszeile_Argumente(argc, argv)))
         return *ende;
+    // A file size limit (ulimit -f) would kill the game in the middle of a write; ignored, the
+    // write fails instead, the old file stays and the player gets the error.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // A second start from the same folder brings the running game to the front and ends, without
     // a window or a message of its own, also when the running game does not answer.
@@ -55,10 +67,14 @@ int main(int argc, char** argv)
     QGuiApplication::setWindowIcon(QIcon(embeddedPicturePath(EmbeddedPicture::Icon)));
     Schriften_Einrichten();
 
-    TProgramm programm(QCoreApplication::applicationDirPath());
+    std::optional<TProgramm> programm;
     const TWeckruf wecker(weckruf);
-    QObject::connect(&wecker, &TWeckruf::Geweckt, [&programm] { programm.Nach_Vorne(); });
+    QObject::connect(&wecker, &TWeckruf::Geweckt, [&programm] {
+        if (programm)
+            programm->Nach_Vorne();
+    });
     const int ende = Ausfuehren(programm);
-    programm.Beenden();
+    if (programm)
+        programm->Beenden();
     return ende;
 }

@@ -126,22 +126,41 @@ void Nach_Namen_Sortieren(TPunkteListe& liste)
 
 } // namespace
 
-TBestenliste::TBestenliste(const QString& ordner) : Dateipfad(QDir(ordner).filePath(QStringLiteral("morvanek.dat"))) {}
+TBestenliste::TBestenliste(const QString& ordner, const QString& ausweichordner, std::chrono::milliseconds sperrfrist)
+    : Dateipfad(QDir(ordner).filePath(QStringLiteral("morvanek.dat"))),
+      Ausweichordner(QDir::cleanPath(ausweichordner) == QDir::cleanPath(ordner) ? QString() : ausweichordner),
+      Sperrfrist(sperrfrist)
+{
+}
 
 void TBestenliste::Bestenliste_Lesen()
 {
     Liste.clear(); // keeps its memory for the next read: the file only grows
     if (!QFileInfo::exists(Dateipfad))
         return;
-    const QByteArray inhalt = TDateistrom(Dateipfad, TDateistrom::TZugriff::Lesen).Alles_Lesen();
+    const QByteArray inhalt = TDateistrom(Dateipfad, TDateistrom::TZugriff::Lesen, Sperrfrist).Alles_Lesen();
     Punktedatei::Saetze_Dekodieren(inhalt, Liste);
     Sortieren();
 }
 
 void TBestenliste::Punkte_Speichern(const TPunkte& punkte)
 {
-    if (In_Datei_Speichern(Dateipfad, punkte))
-        return;
+    bool gespeichert = false;
+    try {
+        gespeichert = In_Datei_Speichern(Dateipfad, punkte);
+    } catch (const TGesperrt&) {
+        throw; // held for a while only: tried again, the list stays in one file
+    } catch (const TFehler& fehler) {
+        if (Ausweichordner.isEmpty())
+            throw;
+        Ausweichen(fehler, punkte);
+    }
+    if (!gespeichert)
+        Daneben_Speichern(punkte);
+}
+
+void TBestenliste::Daneben_Speichern(const TPunkte& punkte)
+{
     // The damaged file stays as it is for whoever can mend it; the game is kept beside it.
     const QString daneben = Dateipfad + QStringLiteral(".neu");
     if (!In_Datei_Speichern(daneben, punkte))
@@ -153,6 +172,21 @@ void TBestenliste::Punkte_Speichern(const TPunkte& punkte)
                       .arg(Dateipfad, daneben));
 }
 
+void TBestenliste::Ausweichen(const TFehler& grund, const TPunkte& punkte) const
+{
+    // Where the start would have put the files, had the folder been as it is now.
+    QDir().mkpath(Ausweichordner);
+    TBestenliste dort(Ausweichordner, {}, Sperrfrist);
+    try {
+        dort.Punkte_Speichern(punkte);
+    } catch (const TGesperrt& fehler) {
+        throw TGesperrt(grund.Text() + QLatin1Char('\n') + fehler.Text());
+    } catch (const TFehler& fehler) {
+        throw TFehler(grund.Text() + QLatin1Char('\n') + fehler.Text());
+    }
+    throw TFehler(grund.Text() + QStringLiteral("\nIhr Ergebnis wurde in Datei %1 gespeichert.").arg(dort.Pfad()));
+}
+
 bool TBestenliste::In_Datei_Speichern(const QString& pfad, const TPunkte& punkte)
 {
     const QByteArray satz = Punktedatei::Satz_Kodieren(punkte);
@@ -160,7 +194,7 @@ bool TBestenliste::In_Datei_Speichern(const QString& pfad, const TPunkte& punkte
     Reste_Entfernen(pfad);
     if (!QFileInfo(pfad).isFile() && Datei_Anlegen(pfad, kopf + satz))
         return true;
-    TDateistrom datei(pfad, TDateistrom::TZugriff::Anhaengen);
+    TDateistrom datei(pfad, TDateistrom::TZugriff::Anhaengen, Sperrfrist);
     if (!Punktedatei::Hat_Kopf(datei.Anfang_Lesen(Punktedatei::Kopflaenge)))
         return Umwandeln(pfad, datei.Alles_Lesen(), punkte);
     Anhaengen(datei, satz);

@@ -6,7 +6,10 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <future>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -66,6 +69,51 @@ TEST_F(DateistromTest, AWriterWaitingForAReplacedFileAppendsToTheNewOne)
     }
     zweiter.join();
     EXPECT_EQ(Datei_Inhalt(Pfad), "neu+zwei");
+}
+
+// A reader waits for a writer's lock, a writer for any lock; when it stays held the open gives up
+// after its wait with the error naming the file, and the file stays as it was.
+TEST_F(DateistromTest, ALockHeldLongerThanTheWaitGivesTheErrorAndLeavesTheFile)
+{
+    using enum TDateistrom::TZugriff;
+    const struct {
+        int Halter;
+        TDateistrom::TZugriff Zugriff;
+        bool Wartet;
+    } faelle[] = {
+        {LOCK_EX, Lesen, true}, {LOCK_EX, Anhaengen, true}, {LOCK_SH, Anhaengen, true}, {LOCK_SH, Lesen, false}};
+    Datei_Schreiben(Pfad, "alt");
+    const QString gesperrt = QStringLiteral("Datei %1 ist von einem anderen Programm gesperrt").arg(Pfad);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "lock " << fall.Halter << ", access " << int(fall.Zugriff));
+        const TSperrhalter halter(Pfad, fall.Halter);
+        const QString fehler = Sperrfehlertext([&] {
+            TDateistrom strom(Pfad, fall.Zugriff, std::chrono::milliseconds(50));
+            if (fall.Zugriff == Anhaengen)
+                strom.Anhaengen("+neu");
+        });
+        EXPECT_EQ(fehler, fall.Wartet ? gesperrt : QStringLiteral("<kein Fehler>"));
+        EXPECT_EQ(Datei_Inhalt(Pfad), "alt");
+    }
+}
+
+// The lock released while the writer waits lets the append through. The writer closes the file
+// after each try that found the lock held: that close says it waits.
+TEST_F(DateistromTest, ALockReleasedDuringTheWaitLetsTheAppendThrough)
+{
+    Datei_Schreiben(Pfad, "alt");
+    TSperrhalter halter(Pfad, LOCK_EX);
+    const int wache = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(wache, QFile::encodeName(Pfad).constData(), IN_CLOSE), 0);
+    auto schreiber = std::async(std::launch::async, [this] {
+        TDateistrom(Pfad, TDateistrom::TZugriff::Anhaengen, std::chrono::minutes(10)).Anhaengen("+neu");
+    });
+    pollfd warten{wache, POLLIN, 0};
+    EXPECT_EQ(::poll(&warten, 1, 60000), 1) << "the writer never tried";
+    halter.Freigeben();
+    EXPECT_NO_THROW(schreiber.get());
+    ::close(wache);
+    EXPECT_EQ(Datei_Inhalt(Pfad), "alt+neu");
 }
 
 // A pipe among them must not wait for a writer.

@@ -10,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "Dateistrom.h"
 #include "Fehler.h"
 
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 inline void Datei_Schreiben(const QString& pfad, const QByteArray& inhalt)
 {
@@ -64,3 +67,38 @@ inline QString Fehlertext(const std::function<void()>& aufruf)
     }
     return QStringLiteral("<kein Fehler>");
 }
+
+// The text of the TGesperrt the call raises; the text of another error is marked as such.
+inline QString Sperrfehlertext(const std::function<void()>& aufruf)
+{
+    try {
+        aufruf();
+    } catch (const TGesperrt& fehler) {
+        return fehler.Text();
+    } catch (const TFehler& fehler) {
+        return QStringLiteral("<nicht gesperrt> ") + fehler.Text();
+    }
+    return QStringLiteral("<kein Fehler>");
+}
+
+// The lock of another open of the file, as another program holds it, until it is released.
+class TSperrhalter {
+public:
+    TSperrhalter(const QString& pfad, int art) : Handle(::open(QFile::encodeName(pfad).constData(), O_RDONLY))
+    {
+        EXPECT_EQ(::flock(Handle, art), 0);
+    }
+    ~TSperrhalter() { Freigeben(); }
+    TSperrhalter(const TSperrhalter&) = delete;
+    TSperrhalter& operator=(const TSperrhalter&) = delete;
+
+    void Freigeben()
+    {
+        if (Handle >= 0)
+            ::close(Handle);
+        Handle = -1;
+    }
+
+private:
+    int Handle;
+};

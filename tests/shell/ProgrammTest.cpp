@@ -75,7 +75,10 @@ protected:
     }
 
     QTemporaryDir Ordner;
-    TProgramm Programm{Ordner.path()};
+    // The player's own data folder, of the test's own: the program folder may hand a game to it.
+    QTemporaryDir Daheim;
+    QString Eigener_Ordner = Daheim.filePath("tavelin");
+    TProgramm Programm{Ordner.path(), Eigener_Ordner};
 };
 
 TEST_F(ProgrammTest, StartShowsTheDealtBoardAndHidesTheFullSplashBar)
@@ -130,7 +133,8 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
 }
 
 // The error of the high-score file is shown where the game's end is handled, in the error box,
-// and goes no further up through the click that ended the game: the program goes on.
+// and goes no further up through the click that ended the game: the program goes on. The game
+// the program folder could not take is in the player's own data folder, and the box says so.
 TEST_F(ProgrammTest, AnUnwritableHighScoreFileIsShownInTheErrorBoxAtTheEndOfTheGame)
 {
     TFMorvanek& haupt = *Programm.FMorvanek;
@@ -151,9 +155,17 @@ TEST_F(ProgrammTest, AnUnwritableHighScoreFileIsShownInTheErrorBoxAtTheEndOfTheG
     QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
     QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
 
-    EXPECT_EQ(meldung, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Ordner.filePath("morvanek.dat")));
+    const QString dort = QDir(Eigener_Ordner).filePath("morvanek.dat");
+    EXPECT_EQ(meldung,
+              QStringLiteral("Datei %1 kann nicht erstellt werden\nIhr Ergebnis wurde in Datei %2 gespeichert.")
+                  .arg(Ordner.filePath("morvanek.dat"), dort));
     EXPECT_TRUE(haupt.Steuerung().Spielende());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QFile datei(dort);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    EXPECT_EQ(inhalt.size(), 39);
+    EXPECT_EQ(inhalt.mid(8, 5), QByteArray("Anna\0", 5));
 }
 
 // The settings are written when the program ends, not when its windows go; an unwritable file is

@@ -6,11 +6,14 @@
 #include "Modal.h"
 #include "Name_U.h"
 #include "OleDatum.h"
+#include "Testdateien.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -161,9 +164,12 @@ TEST_F(Spielende, WaehrendDesSpeichernsLaeuftDieEreignisschleifeWeiter)
             freigeben();
     });
     std::optional<qint64> groesse_beim_ticken;
+    std::optional<Qt::CursorShape> zeiger_beim_ticken;
     Bei_Modal<TFName>([&](TFName& dialog) {
         QTimer::singleShot(100, &Haupt, [&] {
             groesse_beim_ticken = QFile(Dateipfad()).size();
+            if (const QCursor* zeiger = QApplication::overrideCursor())
+                zeiger_beim_ticken = zeiger->shape();
             freigeben();
         });
         QTest::keyClicks(dialog.E_Name, "Ernst");
@@ -174,7 +180,67 @@ TEST_F(Spielende, WaehrendDesSpeichernsLaeuftDieEreignisschleifeWeiter)
     waechter.join();
 
     EXPECT_EQ(groesse_beim_ticken, std::optional<qint64>(8)); // ticked while the save waited
+    EXPECT_EQ(zeiger_beim_ticken, std::optional<Qt::CursorShape>(Qt::WaitCursor));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QFile(Dateipfad()).size(), 39);
+}
+
+// A file that another program keeps locked past the wait: the player is asked, without the wait
+// cursor, whether to try again. Once the lock is gone, trying again stores the game and shows the
+// table; giving up stores nothing, shows no table and raises nothing.
+TEST_F(Spielende, EineGesperrteDateiFragtObNochmalVersuchtWird)
+{
+    const struct {
+        const char* Knopf;
+        bool Gespeichert;
+    } faelle[] = {{"Wiederholen", true}, {"Abbrechen", false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Knopf);
+        {
+            QFile datei(Dateipfad());
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            datei.write("MORVANEK");
+        }
+        TBestenliste liste(Ordner.path(), {}, std::chrono::milliseconds(50));
+        TFHiScore tabelle(liste);
+        TSperrhalter halter(Dateipfad(), LOCK_EX);
+        QString frage;
+        QStringList knoepfe;
+        const QCursor* zeiger = nullptr;
+        bool tabelle_gezeigt = false;
+        Bei_Modal<TFName>([&](TFName& dialog) {
+            QTest::keyClicks(dialog.E_Name, "Ernst");
+            Bei_Modal<QMessageBox>(
+                [&](QMessageBox& box) {
+                    frage = box.text();
+                    zeiger = QApplication::overrideCursor();
+                    halter.Freigeben();
+                    Bei_Modal<TFHiScore>(
+                        [&](TFHiScore& gezeigt) {
+                            tabelle_gezeigt = true;
+                            gezeigt.close();
+                        },
+                        &tabelle);
+                    for (QAbstractButton* knopf : box.buttons()) {
+                        knoepfe << knopf->text();
+                        if (knopf->text() == fall.Knopf)
+                            QTest::mouseClick(knopf, Qt::LeftButton);
+                    }
+                },
+                qApp, 1000);
+            dialog.accept();
+        });
+        EXPECT_NO_THROW(Spielende_Auswerten(Haupt, 77, liste, FName, tabelle));
+
+        EXPECT_EQ(frage, QStringLiteral("Datei %1 ist von einem anderen Programm gesperrt\nIhr Ergebnis ist noch nicht "
+                                        "gespeichert. Erneut versuchen?")
+                             .arg(Dateipfad()));
+        knoepfe.sort();
+        EXPECT_EQ(knoepfe, QStringList({"Abbrechen", "Wiederholen"}));
+        EXPECT_EQ(zeiger, nullptr);
+        EXPECT_EQ(QFile(Dateipfad()).size(), fall.Gespeichert ? 39 : 8);
+        EXPECT_EQ(tabelle_gezeigt, fall.Gespeichert);
+    }
 }
 
 TEST_F(Spielende, FehlerDerDateiErreichenDenAufrufer)

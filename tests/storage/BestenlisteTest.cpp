@@ -185,6 +185,73 @@ TEST_F(BestenlisteTest, PlacesThatCannotHoldTheFileRaiseTheirErrors)
               QStringLiteral("Datei %1 kann nicht erstellt werden").arg(ohne_ordner.Pfad()));
 }
 
+// A game that its folder cannot take (nothing can be made there, something else in the file's
+// place) goes to the player's own folder, which is made when missing, and the error says where it
+// went; the folder's own place stays as it was. Where the player's folder fails too, or is the
+// same folder, the errors say so and nothing is stored.
+TEST_F(BestenlisteTest, AGameItsFolderCannotTakeGoesToThePlayersOwnFolder)
+{
+    const QString kein_ordner = Unbeschreibbarer_Ordner(Ordner);
+    const QString belegt = Ordner.filePath("belegt");
+    ASSERT_TRUE(QDir().mkpath(belegt + "/morvanek.dat"));
+    const QString eigen = Ordner.filePath("daheim/tavelin");
+    const auto datei = [](const QString& ordner) { return QDir(ordner).filePath("morvanek.dat"); };
+    const auto nicht_erstellbar = [&](const QString& ordner) {
+        return QStringLiteral("Datei %1 kann nicht erstellt werden").arg(datei(ordner));
+    };
+    const QString dort = QStringLiteral("\nIhr Ergebnis wurde in Datei %1 gespeichert.").arg(datei(eigen));
+    const TPunkte neu{QStringLiteral("Anna"), 12, 45313.0};
+    const QByteArray alt = "MORVANEK" + Satz_Kodieren({"Alt", 1, 1.0});
+    const struct {
+        const char* Art;
+        QString Ordner, Ausweichordner;
+        QByteArray Vorher; // the file in the player's folder, null for none
+        QString Meldung;
+        QByteArray Nachher;
+        // clang-format off
+    } faelle[] = {
+        {"no folder, the player's made",
+         kein_ordner, eigen, {}, nicht_erstellbar(kein_ordner) + dort, "MORVANEK" + Satz_Kodieren(neu)},
+        {"a folder in the file's place, the player's file appended to",
+         belegt, eigen, alt, nicht_erstellbar(belegt) + dort, alt + Satz_Kodieren(neu)},
+        {"the player's folder cannot be made either",
+         belegt, kein_ordner + "/tavelin", {},
+         nicht_erstellbar(belegt) + "\n" + nicht_erstellbar(kein_ordner + "/tavelin"), "<fehlt>"},
+        {"the player's folder is the folder",
+         belegt, belegt + "/", {}, nicht_erstellbar(belegt), "<fehlt>"},
+        // clang-format on
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Art);
+        ASSERT_TRUE(QDir(Ordner.filePath("daheim")).removeRecursively());
+        if (!fall.Vorher.isNull()) {
+            ASSERT_TRUE(QDir().mkpath(eigen));
+            Datei_Schreiben(datei(eigen), fall.Vorher);
+        }
+        TBestenliste liste(fall.Ordner, fall.Ausweichordner);
+        EXPECT_EQ(Fehlertext([&] { liste.Punkte_Speichern(neu); }), fall.Meldung);
+        EXPECT_EQ(Datei_Inhalt(datei(eigen)), fall.Nachher);
+        EXPECT_EQ(Datei_Inhalt(kein_ordner), "x");
+        EXPECT_TRUE(QFileInfo(datei(belegt)).isDir());
+    }
+}
+
+// A file that another program keeps locked takes nothing, and the game does not go elsewhere
+// either: the error says the file is locked, so that trying again keeps the list in one file.
+TEST_F(BestenlisteTest, AFileLockedLongerThanTheWaitTakesNothing)
+{
+    const QByteArray alt = "MORVANEK" + Satz_Kodieren({"Alt", 1, 1.0});
+    Datei_Schreiben(Pfad, alt);
+    const TSperrhalter halter(Pfad, LOCK_EX);
+    const QString eigen = Ordner.filePath("daheim");
+    TBestenliste liste(Ordner.path(), eigen, std::chrono::milliseconds(50));
+    const QString gesperrt = QStringLiteral("Datei %1 ist von einem anderen Programm gesperrt").arg(Pfad);
+    EXPECT_EQ(Sperrfehlertext([&] { liste.Punkte_Speichern({"Neu", 2, 2.0}); }), gesperrt);
+    EXPECT_EQ(Datei_Inhalt(Pfad), alt);
+    EXPECT_FALSE(QFileInfo::exists(eigen));
+    EXPECT_EQ(Sperrfehlertext([&] { liste.Bestenliste_Lesen(); }), gesperrt);
+}
+
 // A folder, a pipe or a device in the file's place is no file: reading it says so, without
 // blocking on the pipe and without keeping the records of an earlier read, and storing says that
 // no file can be made there. What is there stays.

@@ -6,6 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <sys/stat.h>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -93,6 +97,43 @@ TEST_F(XvfbTest, ClickOnAStoneChangesTheBoardOnTheScreen)
     ASSERT_FALSE(vorher.isNull());
     EXPECT_NE(Gruppe_Anklicken(brett, vorher), QPoint(-1, -1));
     EXPECT_EQ(spiel.Prozess.state(), QProcess::Running);
+}
+
+// A program folder whose name is no UTF-8 (a Latin-1 "ü", the byte 0xFC) cannot be named by Qt:
+// the start ends with the error box naming the folder, the byte written out, which standard error
+// shows too, and with exit code 1 once the box is closed. The player's data folder stays untouched.
+TEST_F(XvfbTest, AProgramFolderWhoseNameIsNoUtf8EndsTheStartWithAnError)
+{
+    const QByteArray ordner = QFile::encodeName(QFileInfo(Ordner.path()).canonicalFilePath()) + "/Spiel\xFC";
+    ASSERT_EQ(::mkdir(ordner.constData(), 0755), 0);
+    std::error_code fehler;
+    ASSERT_TRUE(std::filesystem::copy_file(QFile::encodeName(Programm()).toStdString(),
+                                           (ordner + "/tavelin").toStdString(), fehler));
+    // Started through a link of a valid name: Qt cannot name the folder to start the program in it.
+    ASSERT_EQ(::symlink((ordner + "/tavelin").constData(), QFile::encodeName(Ordner.filePath("start")).constData()), 0);
+    QTemporaryDir daten;
+    QProcessEnvironment umgebung = Umgebung_X;
+    umgebung.insert("XDG_DATA_HOME", daten.path());
+    TKindprozess spiel(Ordner.filePath("start"), {}, umgebung, {}, QProcess::SeparateChannels);
+
+    const QString meldung = QStringLiteral("Der Name des Ordners %1/Spiel\\xFC ist kein gültiges UTF-8.\nBitte "
+                                           "verschieben Sie das Spiel in einen Ordner, dessen Name gültiges UTF-8 ist.")
+                                .arg(QFileInfo(Ordner.path()).canonicalFilePath());
+    QString fehlerausgabe;
+    EXPECT_TRUE(Warten_Bis(
+        [&] {
+            fehlerausgabe += QString::fromLocal8Bit(spiel.Prozess.readAllStandardError());
+            return fehlerausgabe.contains(meldung);
+        },
+        20000))
+        << fehlerausgabe.toStdString();
+    QString box;
+    ASSERT_TRUE(Warten_Bis([&] { return !(box = Fenster("^Tavelin$").value(0)).isEmpty(); }, 10000));
+    Aktivieren(box);
+    Werkzeug("xdotool", {"key", "Return"});
+    ASSERT_TRUE(spiel.Prozess.waitForFinished(10000));
+    EXPECT_EQ(spiel.Prozess.exitCode(), 1);
+    EXPECT_EQ(QDir(daten.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 } // namespace

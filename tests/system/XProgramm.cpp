@@ -7,11 +7,11 @@
 #include <QStandardPaths>
 
 TKindprozess::TKindprozess(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung,
-                           const QString& arbeitsordner)
+                           const QString& arbeitsordner, QProcess::ProcessChannelMode kanaele)
 {
     Prozess.setProcessEnvironment(umgebung);
     Prozess.setWorkingDirectory(arbeitsordner);
-    Prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Prozess.setProcessChannelMode(kanaele);
     Prozess.start(programm, argumente);
 }
 

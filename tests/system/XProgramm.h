@@ -28,11 +28,12 @@ bool Warten_Bis(F bedingung, int ms)
 }
 
 // A process that is killed when the test ends, however it ends; it runs in the given working
-// folder, or in the test's.
+// folder, or in the test's. Its standard error goes to the test's unless the test reads it.
 class TKindprozess {
 public:
     TKindprozess(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung,
-                 const QString& arbeitsordner = {});
+                 const QString& arbeitsordner = {},
+                 QProcess::ProcessChannelMode kanaele = QProcess::ForwardedErrorChannel);
     ~TKindprozess();
     QProcess Prozess;
 };
