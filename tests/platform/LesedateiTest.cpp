@@ -39,8 +39,7 @@ TEST_F(LesedateiTest, ReadsARegularFileInPartsUpToItsEnd)
 
 TEST_F(LesedateiTest, AnythingButARegularFileIsRefusedWithoutWaiting)
 {
-    for (const TSonderart art : {TSonderart::Pipe, TSonderart::Geraet, TSonderart::Link_Auf_Pipe, TSonderart::Socket,
-                                 TSonderart::Ordner, TSonderart::Link_Ins_Leere}) {
+    for (const TSonderart art : Alle_Sonderarten) {
         Sonderdatei_Anlegen(Name, art);
         const auto gelesen = Ohne_Warten(
             [this] {

@@ -232,8 +232,7 @@ TEST_F(BildLaden, APipeOrADeviceIsNoBitmapAndNeverWaitedFor)
     const QByteArray ansi = QFile::encodeName(Ordner.path())
                             + "/Butt_gedr\xFC"
                               "ckt.bmp";
-    for (const TSonderart art : {TSonderart::Pipe, TSonderart::Geraet, TSonderart::Link_Auf_Pipe, TSonderart::Socket,
-                                 TSonderart::Ordner, TSonderart::Link_Ins_Leere}) {
+    for (const TSonderart art : Alle_Sonderarten) {
         Sonderdatei_Anlegen(utf8, art);
         // The name in Windows-1252 is no UTF-8: the thing is made under another name and moved.
         Sonderdatei_Anlegen(vorlage, art);

@@ -84,8 +84,7 @@ TEST_F(Layout_LadenTest, APipeOrADeviceAtASkinPictureEndsTheStartAtOnce)
         {"Symb_Maske", &TLayoutbilder::Close_Maske},
         {"Butt_gedrückt", &TLayoutbilder::Butt_gedrueckt},
     };
-    for (const TSonderart art : {TSonderart::Pipe, TSonderart::Geraet, TSonderart::Link_Auf_Pipe, TSonderart::Socket,
-                                 TSonderart::Ordner, TSonderart::Link_Ins_Leere})
+    for (const TSonderart art : Alle_Sonderarten)
         for (const auto& b : bilder) {
             const QString datei = Layoutdatei(b.basis);
             const QByteArray vorher = [&] {

@@ -22,23 +22,14 @@
 
 enum class TSonderart { Pipe, Geraet, Link_Auf_Pipe, Socket, Ordner, Link_Ins_Leere };
 
+inline constexpr TSonderart Alle_Sonderarten[] = {TSonderart::Pipe,   TSonderart::Geraet, TSonderart::Link_Auf_Pipe,
+                                                  TSonderart::Socket, TSonderart::Ordner, TSonderart::Link_Ins_Leere};
+
 inline const char* Sonderartname(TSonderart art)
 {
-    switch (art) {
-    case TSonderart::Pipe:
-        return "a pipe";
-    case TSonderart::Geraet:
-        return "a link to /dev/zero";
-    case TSonderart::Link_Auf_Pipe:
-        return "a link to a pipe";
-    case TSonderart::Socket:
-        return "a socket";
-    case TSonderart::Ordner:
-        return "a folder";
-    case TSonderart::Link_Ins_Leere:
-        return "a link that leads nowhere";
-    }
-    return "?";
+    constexpr const char* namen[] = {"a pipe",   "a link to /dev/zero",      "a link to a pipe", "a socket",
+                                     "a folder", "a link that leads nowhere"};
+    return namen[int(art)];
 }
 
 // Whether the program finds something there that is no bitmap (and says so) rather than nothing
