@@ -13,6 +13,7 @@
 #include "Morvanek_U.h"
 #include "Schriften.h"
 #include "VeskButton.h"
+#include "support/Eingabe.h"
 #include "support/Fuzzhilfen.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -31,12 +31,6 @@
 #include <vector>
 
 namespace {
-
-void Pruefen(bool bedingung)
-{
-    if (!bedingung)
-        std::abort();
-}
 
 // The skin's file names in the order they are first loaded.
 std::vector<const char*> Dateinamen()
@@ -116,13 +110,13 @@ void Bilder_Pruefen(TFMorvanek& fenster, const TErwartung& erwartung)
                                                           {"I_Fuss", "Fuss"},
                                                           {"I_Links", "Links"}};
     for (const auto& [feld, basis] : rahmen)
-        Pruefen(fenster.findChild<TBildfeld*>(QLatin1String(feld))->Picture() == Bild(erwartung, basis));
+        Fuzz_Pruefen(fenster.findChild<TBildfeld*>(QLatin1String(feld))->Picture() == Bild(erwartung, basis));
     const std::pair<const char*, const char*> knoepfe[] = {
         {"B_Minimize", "Minimize_1"}, {"B_Maximize", "Maximize_1"}, {"B_Close", "Close_1"}, {"B_Spiel", "Butt_normal"}};
     for (const auto& [knopf, basis] : knoepfe)
-        Pruefen(fenster.findChild<TVeskButton*>(QLatin1String(knopf))->ButtNormal() == Bild(erwartung, basis));
-    Pruefen(fenster.findChild<TVeskButton*>(QStringLiteral("B_Ende"))->ButtGedrueckt()
-            == Bild(erwartung, "Butt_gedrückt"));
+        Fuzz_Pruefen(fenster.findChild<TVeskButton*>(QLatin1String(knopf))->ButtNormal() == Bild(erwartung, basis));
+    Fuzz_Pruefen(fenster.findChild<TVeskButton*>(QStringLiteral("B_Ende"))->ButtGedrueckt()
+                 == Bild(erwartung, "Butt_gedrückt"));
 }
 
 // The pointer at the point of the window over every skinned button: each asks its mask whether it
@@ -153,14 +147,14 @@ void Laden_Und_Malen(const QString& ordner, const TWunsch& wunsch, const TErwart
     try {
         fenster.Layout_Laden();
     } catch (const TFehler& fehler) {
-        Pruefen(fehler.Text() == erwartung.Fehler);
+        Fuzz_Pruefen(fehler.Text() == erwartung.Fehler);
         return;
     }
-    Pruefen(erwartung.Fehler.isEmpty());
+    Fuzz_Pruefen(erwartung.Fehler.isEmpty());
     Bilder_Pruefen(fenster, erwartung);
     fenster.resize(wunsch.Fenster);
     Zeigen(fenster, wunsch.Zeiger);
-    Pruefen(fenster.grab().toImage().size() == wunsch.Fenster);
+    Fuzz_Pruefen(fenster.grab().toImage().size() == wunsch.Fenster);
 }
 
 } // namespace

@@ -12,24 +12,18 @@
 #include "Spielfeldansicht.h"
 #include "Spielregeln.h"
 #include "Steinsaetze.h"
+#include "support/Eingabe.h"
 #include "support/Fuzzhilfen.h"
 
 #include <QFile>
 #include <QPainter>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 namespace {
-
-void Pruefen(bool bedingung)
-{
-    if (!bedingung)
-        std::abort();
-}
 
 constexpr int Steinanzahl = 10;
 
@@ -95,14 +89,14 @@ qint64 Gehalten(const TSteinbilder& bilder)
 void Budget_Pruefen(const TBildbudget& budget, const TSteinbilder& bilder)
 {
     const qint64 frei = TBildbudget::Vorgabe - Gehalten(bilder);
-    Pruefen(budget.Passt(frei) && !budget.Passt(frei + 1));
+    Fuzz_Pruefen(budget.Passt(frei) && !budget.Passt(frei + 1));
 }
 
 // Stone n as the new set's bytes give it: its image, and its larger picture beside a stone.
 void Neu_Pruefen(const TSteinbilder& bilder, const std::vector<QByteArray>& teile, int n)
 {
-    Pruefen(bilder[n] == Fuer_Sich(teile[std::size_t(n)]));
-    Pruefen(bilder.Gross[n] == (bilder[n].isNull() ? QImage() : Fuer_Sich(teile[std::size_t(n + Steinanzahl)])));
+    Fuzz_Pruefen(bilder[n] == Fuer_Sich(teile[std::size_t(n)]));
+    Fuzz_Pruefen(bilder.Gross[n] == (bilder[n].isNull() ? QImage() : Fuer_Sich(teile[std::size_t(n + Steinanzahl)])));
 }
 
 // After a failed switch: stones 1 to k - 1 from the new set, the others still the good set's, and
@@ -117,11 +111,11 @@ void Teilweise_Pruefen(const TSteinbilder& bilder, const TSteinbilder& gut, cons
         if (k == 0)
             Neu_Pruefen(bilder, teile, n);
         else
-            Pruefen(bilder[n].cacheKey() == gut[n].cacheKey() && bilder.Gross[n].isNull());
+            Fuzz_Pruefen(bilder[n].cacheKey() == gut[n].cacheKey() && bilder.Gross[n].isNull());
     }
-    Pruefen(k > 0);
+    Fuzz_Pruefen(k > 0);
     const QString datei = fehler.section(QLatin1Char('\n'), 1);
-    Pruefen(datei == Steinname(ordner, k, false) || datei == Steinname(ordner, k, true));
+    Fuzz_Pruefen(datei == Steinname(ordner, k, false) || datei == Steinname(ordner, k, true));
 }
 
 // The board with a group selected, drawn at 32 pixels a cell and at the size asked for.
@@ -139,7 +133,7 @@ void Zeichnen(const TSteinbilder& bilder, const TWunsch& wunsch)
         ansicht.Zeichnen(maler, groesse);
         maler.end();
         if (groesse == ansicht.Spielfeldbild().size())
-            Pruefen(bild == ansicht.Spielfeldbild());
+            Fuzz_Pruefen(bild == ansicht.Spielfeldbild());
     }
 }
 
@@ -164,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     TSteinsatzwahl wahl(ordner);
-    Pruefen(wahl.SetListe().size() == 2);
+    Fuzz_Pruefen(wahl.SetListe().size() == 2);
     TSteinbilder bilder;
     TBildbudget budget;
     wahl.Steine_Laden(bilder, budget);
@@ -173,11 +167,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     wahl.Schalten(Tag_BRight);
     try {
         wahl.Steine_Laden(bilder, budget);
-        Pruefen(wahl.Gezeigte_SetNr() == 1);
+        Fuzz_Pruefen(wahl.Gezeigte_SetNr() == 1);
         for (int n = 1; n <= Steinanzahl; ++n)
             Neu_Pruefen(bilder, teile, n);
     } catch (const TFehler& fehler) {
-        Pruefen(wahl.Gezeigte_SetNr() == 0);
+        Fuzz_Pruefen(wahl.Gezeigte_SetNr() == 0);
         Teilweise_Pruefen(bilder, gut, teile, fehler.Text(), neu);
     }
     Budget_Pruefen(budget, bilder);
@@ -185,9 +179,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     wahl.Schalten(Tag_BLeft);
     wahl.Steine_Laden(bilder, budget);
-    Pruefen(wahl.Gezeigte_SetNr() == 0);
+    Fuzz_Pruefen(wahl.Gezeigte_SetNr() == 0);
     for (int n = 1; n <= Steinanzahl; ++n)
-        Pruefen(bilder[n] == gut[n] && bilder.Gross[n].isNull());
+        Fuzz_Pruefen(bilder[n] == gut[n] && bilder.Gross[n].isNull());
     Budget_Pruefen(budget, bilder);
     std::filesystem::remove_all(Dateipfad(neu));
     return 0;
