@@ -43,9 +43,9 @@ int SetNr_Schalten(int SetNr, int Setanzahl, int Tag);
 // position 36 + n (see Layout_Laden.h). A SetNr outside a non-empty list (the settings may name a set folder that has
 // since been removed) selects set 0 and is set to 0.
 // The images are counted in the budget, which gets back each image they replace.
-// An unreadable file raises TFehler("Bitmap ist ungültig" and its path): the images loaded before
-// it in this call stay, the later ones keep what they held; a stone and its larger picture change
-// together.
+// A file that does not load raises its TFehler (see Bild_Laden: "Bitmap ist ungültig" or "Bitmap
+// ist zu groß (…)", then its path): the images loaded before it in this call stay, the later ones
+// keep what they held; a stone and its larger picture change together.
 void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr, TBildbudget& Budget,
                   const TFortschritt& Fortschritt = {});
 
