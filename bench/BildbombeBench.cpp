@@ -2,10 +2,9 @@
 // run-length file of about a kilobyte that announces a huge picture, or one file is a gigabyte
 // long behind a small header. Each case starts a fresh process that creates the main window and
 // loads the skin and the stones as the program's start does; the figures are its peak resident
-// memory and whether it ended with "Bitmap ist ungültig", the text of the start's error box. The
-// generated skin is the measure to compare with.
+// memory and whether it ended with the start's error box for a picture ("Bitmap ist ungültig" or
+// "Bitmap ist zu groß (…)"). The generated skin is the measure to compare with.
 //   BildbombeBench [Google Benchmark options]
-#include "Bild_Laden.h"
 #include "BmpKopf.h"
 #include "Einstellungen.h"
 #include "Fehler.h"
@@ -113,7 +112,7 @@ int Laden(int argc, char** argv, const QString& ordner)
         fenster.Steine_Laden();
     } catch (const TFehler& fehler) {
         std::fprintf(stderr, "%s\n", fehler.what());
-        return fehler.Text().startsWith(QString::fromUtf8(Bitmap_Ungueltig)) ? Mit_Fehler : 1;
+        return fehler.Text().startsWith(QString::fromUtf8("Bitmap ist ")) ? Mit_Fehler : 1;
     }
     return 0;
 }

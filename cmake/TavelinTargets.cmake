@@ -55,13 +55,16 @@ function(tavelin_add_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
-# tavelin_add_fuzz_target(NAME SOURCES src... LIBS lib... CORPUS dir [OPTIONS libfuzzer-option...])
+# tavelin_add_fuzz_target(NAME SOURCES src... LIBS lib... CORPUS dir [RUNS n] [OPTIONS libfuzzer-option...])
 # With TAVELIN_LIBFUZZER the target is a libFuzzer program (scripts/fuzz NAME SECONDS runs it); the
 # OPTIONS, such as a memory limit, are written beside it to NAME.options for that script. Otherwise
-# a small driver runs the seed corpus and a few thousand deterministic mutations of it, as a smoke
-# test inside ctest.
+# a small driver runs the seed corpus and RUNS deterministic mutations of it (3000 unless given:
+# fewer for a target whose every input builds windows), as a smoke test inside ctest.
 function(tavelin_add_fuzz_target name)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS;OPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;RUNS" "SOURCES;LIBS;OPTIONS" ${ARGN})
+  if(NOT ARG_RUNS)
+    set(ARG_RUNS 3000)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
@@ -72,7 +75,7 @@ function(tavelin_add_fuzz_target name)
     file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.options "${options}\n")
   else()
     target_link_libraries(${name} PRIVATE tavelin_fuzz_driver)
-    add_test(NAME ${name}_smoke COMMAND ${name} -runs=3000 ${ARG_CORPUS})
+    add_test(NAME ${name}_smoke COMMAND ${name} -runs=${ARG_RUNS} ${ARG_CORPUS})
     set_tests_properties(${name}_smoke PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
     tavelin_label_tests(fuzz ${name}_smoke)

@@ -1,8 +1,9 @@
 // Arbitrary bytes as the content of a bitmap file, read from memory and, under a name with an
 // umlaut stored in UTF-8 or in Windows-1252, found and loaded as a file. Both give the same RGB32
 // image of the size the header announces, within the size caps and counted in a budget of its
-// own, or both raise "Bitmap ist ungültig" (the file with its path on a second line); anything
-// else is a fault. libFuzzer's malloc limit (in CMakeLists.txt) makes an allocation beyond what
+// own, or both raise the same error (the file with its path on a second line): "Bitmap ist zu groß
+// (B × H Pixel)" with the header's sides when only its size is refused, else "Bitmap ist
+// ungültig"; anything else is a fault. libFuzzer's malloc limit (in CMakeLists.txt) makes an allocation beyond what
 // the caps allow one too.
 #include "Bild_Laden.h"
 #include "BmpKopf.h"
@@ -52,6 +53,14 @@ bool Richtig(const QImage& bild, const QByteArray& datei, const TBildbudget& bud
            && budget.Passt(TBildbudget::Vorgabe - bytes) && !budget.Passt(TBildbudget::Vorgabe - bytes + 1);
 }
 
+// The error for bytes that do not load. A budget of its own holds any image within the caps, so
+// only a side beyond them makes a picture too large.
+QString Erwarteter_Fehler(const QByteArray& datei)
+{
+    const auto groesse = Bmp_Uebergroesse(datei);
+    return groesse ? Bitmap_Zu_Gross_Text(*groesse) : QString::fromUtf8(Bitmap_Ungueltig);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -70,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!Richtig(*gelesen.Bild, datei, aus_speicher) || geladen.Bild != gelesen.Bild
             || !Richtig(*geladen.Bild, datei, aus_datei))
             std::abort();
-    } else if (gelesen.Fehler != QString::fromUtf8(Bitmap_Ungueltig) || geladen.Bild
+    } else if (gelesen.Fehler != Erwarteter_Fehler(datei) || geladen.Bild
                || geladen.Fehler != gelesen.Fehler + '\n' + basis + ".bmp") {
         std::abort();
     }

@@ -396,7 +396,10 @@ void TFMorvanek::paintEvent(QPaintEvent*)
 
 // ---- Settings ----
 
-TFensterstand TFMorvanek::Fensterstand() const { return {B_Maximize->Down(), x(), y(), Steinsatzwahl.SetNr()}; }
+TFensterstand TFMorvanek::Fensterstand() const
+{
+    return {B_Maximize->Down(), x(), y(), Steinsatzwahl.Gezeigte_SetNr()};
+}
 
 void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
 {

@@ -52,7 +52,7 @@ public:
     // The one place the settings take effect: colours, text styles, captions, position, size, SetNr.
     void Einstellungen_Anwenden(const TEinstellungen& Einstellungen);
     // What the program writes back to the settings: whether the window fills the screen (the
-    // state of the maximise button), its position and SetNr.
+    // state of the maximise button), its position and the SetNr of the stones shown.
     TFensterstand Fensterstand() const;
     // Loads the sixteen skin bitmaps of Layout/ (see Layout_Laden.h) into the pictures and button
     // faces, reporting the progress positions 1 to 36. A missing file leaves its picture empty; an

@@ -3,55 +3,59 @@
 #include "BmpKopf.h"
 #include "Dateisuche.h"
 #include "Fehler.h"
+#include "Lesedatei.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
 
 namespace {
 
 [[noreturn]] void Ungueltig() { throw TFehler(QString::fromUtf8(Bitmap_Ungueltig)); }
 
-// The header from the first bytes, checked against the file's size and against what the budget
-// has left, before anything large is read or made.
+[[noreturn]] void Zu_Gross(QSize groesse) { throw TFehler(Bitmap_Zu_Gross_Text(groesse)); }
+
+// The header from the first bytes, checked against what the budget has left and against the
+// file's size, before anything large is read or made.
 TBmpKopf Kopf_Pruefen(const QByteArray& anfang, qint64 dateigroesse, const TBildbudget& budget)
 {
     const auto kopf = Bmp_Kopf_Lesen(anfang);
-    if (!kopf || !Bmp_Groesse_Passt(*kopf, dateigroesse) || !budget.Passt(Bildbytes(kopf->Breite, kopf->Hoehe)))
+    if (!kopf) {
+        if (const auto groesse = Bmp_Uebergroesse(anfang))
+            Zu_Gross(*groesse);
+        Ungueltig();
+    }
+    if (!budget.Passt(Bildbytes(kopf->Breite, kopf->Hoehe)))
+        Zu_Gross(QSize(kopf->Breite, kopf->Hoehe));
+    if (!Bmp_Groesse_Passt(*kopf, dateigroesse))
         Ungueltig();
     return *kopf;
 }
 
-QByteArray Lesen(std::ifstream& datei, qint64 bytes)
-{
-    QByteArray gelesen(bytes, Qt::Uninitialized);
-    datei.read(gelesen.data(), std::streamsize(bytes));
-    gelesen.resize(qsizetype(datei.gcount()));
-    return gelesen;
-}
-
-// The whole file, once its first bytes have shown a header that it matches.
+// The whole file, once its first bytes have shown a header that it matches. Anything but a
+// regular file (a pipe, a device) is refused when it is opened, without waiting for it.
 QByteArray Datei_Lesen(const std::filesystem::path& pfad, const TBildbudget& budget)
 {
-    std::error_code fehler;
-    const auto groesse = std::filesystem::file_size(pfad, fehler);
-    std::ifstream datei(pfad, std::ios::binary);
-    if (fehler || !datei)
+    TLesedatei datei(pfad);
+    if (!datei.Offen())
         Ungueltig();
-    QByteArray inhalt = Lesen(datei, Bmp_Kopflaenge);
-    Kopf_Pruefen(inhalt, qint64(groesse), budget);
+    QByteArray inhalt = datei.Lesen(Bmp_Kopflaenge);
+    Kopf_Pruefen(inhalt, datei.Groesse(), budget);
     // Never more than the size the check saw; Bitmap_Lesen checks again what was read.
-    inhalt += Lesen(datei, std::max<qint64>(0, qint64(groesse) - inhalt.size()));
-    if (datei.bad())
+    inhalt += datei.Lesen(std::max<qint64>(0, datei.Groesse() - inhalt.size()));
+    if (datei.Fehler())
         Ungueltig();
     return inhalt;
 }
 
 } // namespace
+
+QString Bitmap_Zu_Gross_Text(QSize Groesse)
+{
+    return QStringLiteral("Bitmap ist zu groß (%1 × %2 Pixel)").arg(Groesse.width()).arg(Groesse.height());
+}
 
 QImage Bitmap_Lesen(const QByteArray& Datei, TBildbudget& Budget)
 {

@@ -151,9 +151,8 @@ bool Groesse_Erlaubt(const TFelder& f)
     return f.Breite <= Hoechste_Seitenlaenge && std::abs(qint64(f.Hoehe)) <= Hoechste_Seitenlaenge;
 }
 
-} // namespace
-
-std::optional<TBmpKopf> Bmp_Kopf_Lesen(const QByteArray& Anfang)
+// The fields of a header of a kind QImage reads, whatever its size; nothing for anything else.
+std::optional<TFelder> Lesbare_Felder(const QByteArray& Anfang)
 {
     if (!Anfang.startsWith("BM"))
         return std::nullopt;
@@ -162,9 +161,28 @@ std::optional<TBmpKopf> Bmp_Kopf_Lesen(const QByteArray& Anfang)
         return std::nullopt;
     const TFelder& f = *felder;
     if (f.Ebenen != 1 || !Art_Lesbar(f) || f.Breite <= 0 || f.Hoehe == 0 || f.Hoehe == INT32_MIN
-        || Farbtabelle_Eintraege(f) > 256 || !Groesse_Erlaubt(f))
+        || Farbtabelle_Eintraege(f) > 256)
         return std::nullopt;
+    return felder;
+}
+
+} // namespace
+
+std::optional<TBmpKopf> Bmp_Kopf_Lesen(const QByteArray& Anfang)
+{
+    const auto felder = Lesbare_Felder(Anfang);
+    if (!felder || !Groesse_Erlaubt(*felder))
+        return std::nullopt;
+    const TFelder& f = *felder;
     return TBmpKopf{f.Breite, int(std::abs(qint64(f.Hoehe))), Zielformat(f), Datenbeginn(f) + Pixelbytes(f)};
+}
+
+std::optional<QSize> Bmp_Uebergroesse(const QByteArray& Anfang)
+{
+    const auto felder = Lesbare_Felder(Anfang);
+    if (!felder || Groesse_Erlaubt(*felder))
+        return std::nullopt;
+    return QSize(felder->Breite, int(std::abs(qint64(felder->Hoehe))));
 }
 
 bool Bmp_Groesse_Passt(const TBmpKopf& Kopf, qint64 Dateigroesse)

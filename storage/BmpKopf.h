@@ -22,6 +22,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 #include <optional>
 
@@ -50,6 +51,10 @@ struct TBmpKopf {
 // Hoechste_Seitenlaenge on either side, from the file's first bytes (at least Bmp_Kopflaenge of
 // them, or the whole file when it is shorter). Nothing for anything else.
 std::optional<TBmpKopf> Bmp_Kopf_Lesen(const QByteArray& Anfang);
+
+// The sides of an image whose header Bmp_Kopf_Lesen refuses only for its size: one side longer
+// than Hoechste_Seitenlaenge. Nothing for a header it accepts, or refuses for anything else.
+std::optional<QSize> Bmp_Uebergroesse(const QByteArray& Anfang);
 
 // Whether a file of this size holds everything the header announces and at most
 // Erlaubter_Ueberhang bytes more.

@@ -9,10 +9,12 @@
 
 namespace {
 
+// Anything but a folder: a pipe or a device there is no bitmap, and loading says so.
 bool Ist_Datei(const std::filesystem::path& pfad)
 {
     std::error_code fehler;
-    return std::filesystem::is_regular_file(pfad, fehler);
+    const auto art = std::filesystem::status(pfad, fehler).type();
+    return !fehler && art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::directory;
 }
 
 std::filesystem::path Pfad_Aus_Bytes(const QByteArray& bytes)

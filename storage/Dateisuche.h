@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-// The path of the regular file named by Pfad: first its UTF-8 form, then the same folder with the
-// file name in Windows-1252. Nothing when neither exists. The result holds the bytes as they are
-// on disk, so it opens the file even where the name is not valid UTF-8.
+// The path of the file named by Pfad: first its UTF-8 form, then the same folder with the file name
+// in Windows-1252. Nothing when neither form names anything but a folder (a link counts as
+// what it leads to). The result may name a pipe or a device: whoever opens it checks. It holds the
+// bytes as they are on disk, so it opens the file even where the name is not valid UTF-8.
 std::optional<std::filesystem::path> Datei_Suchen(const QString& Pfad);

@@ -97,4 +97,5 @@ QString TSteinsatzwahl::Name() const
 void TSteinsatzwahl::Steine_Laden(TSteinbilder& Steinbilder, TBildbudget& Budget, const TFortschritt& Fortschritt)
 {
     ::Steine_Laden(Steinbilder, Liste, Nr, Budget, Fortschritt);
+    Gezeigt = Nr;
 }

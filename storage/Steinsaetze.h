@@ -43,31 +43,40 @@ int SetNr_Schalten(int SetNr, int Setanzahl, int Tag);
 // position 36 + n (see Layout_Laden.h). A SetNr outside a non-empty list (the settings may name a set folder that has
 // since been removed) selects set 0 and is set to 0.
 // The images are counted in the budget, which gets back each image they replace.
-// An unreadable file raises TFehler("Bitmap ist ungültig" and its path): the images loaded before
-// it in this call stay, the later ones keep what they held; a stone and its larger picture change
-// together.
+// A file that does not load raises its TFehler (see Bild_Laden: "Bitmap ist ungültig" or "Bitmap
+// ist zu groß (…)", then its path): the images loaded before it in this call stay, the later ones
+// keep what they held; a stone and its larger picture change together.
 void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr, TBildbudget& Budget,
                   const TFortschritt& Fortschritt = {});
 
 // The stone sets found once, when the main window is created, and the current one: set from the
 // settings, stepped by the arrow buttons, and written back with the settings at the end.
+//
+// The number written back is that of the set whose stones are shown (Gezeigte_SetNr), which is
+// the current one only once it has loaded: a switch onto a set with an unreadable file keeps the
+// previous set's number, so that the next start does not fail on it. The arrows step on from the
+// set they reached, so the sets beyond a broken one stay within reach.
 class TSteinsatzwahl {
 public:
     explicit TSteinsatzwahl(const QString& Programmordner) : Liste(Sets_Finden(Programmordner)) {}
 
     const QStringList& SetListe() const { return Liste; }
     int SetNr() const { return Nr; }
+    // The number of the set last loaded whole; until a set has loaded, the number from the settings.
+    int Gezeigte_SetNr() const { return Gezeigt; }
     // The number from the settings, not checked against the list: loading checks it.
-    void SetNr_Setzen(int SetNr) { Nr = SetNr; }
+    void SetNr_Setzen(int SetNr) { Nr = Gezeigt = SetNr; }
     // What BLeftRightClick does to the number (see SetNr_Schalten); the window then reloads.
     void Schalten(int Tag) { Nr = SetNr_Schalten(Nr, int(Liste.size()), Tag); }
     // The folder name of the current set; empty when SetNr lies outside the list, as it may with
     // no sets at all.
     QString Name() const;
-    // Steine_Laden of the current set.
+    // Steine_Laden of the current set; once it has loaded whole, it is the set shown. When a file
+    // raises, the set shown keeps its number, whatever of the current set loaded before.
     void Steine_Laden(TSteinbilder& Steinbilder, TBildbudget& Budget, const TFortschritt& Fortschritt = {});
 
 private:
     QStringList Liste;
     int Nr = 0;
+    int Gezeigt = 0;
 };

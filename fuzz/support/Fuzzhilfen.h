@@ -1,6 +1,9 @@
 #pragma once
-// What several fuzz targets share: a working folder in memory, and numbers taken from the input.
+// What several fuzz targets share: a working folder in memory, numbers taken from the input, and
+// an input split into the files of a folder.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -8,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 // A folder of the process's own for files the targets write, in memory where the system has it:
 // thousands of runs on a busy disk would take minutes. Removed when the process ends.
@@ -47,3 +51,23 @@ private:
     const std::uint8_t* Daten;
     std::size_t Rest;
 };
+
+// Where one file of an input ends and the next begins, for targets that make a folder of files
+// from one input (each target's dictionary holds it, so that the fuzzer finds it).
+inline constexpr char Dateitrenner[] = "\n=DATEI=\n";
+
+// The input cut at each Dateitrenner: one part more than it holds separators.
+inline std::vector<QByteArray> Teile(const std::uint8_t* daten, std::size_t groesse)
+{
+    const QByteArray eingabe = QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse));
+    const QByteArrayView trenner(Dateitrenner);
+    std::vector<QByteArray> teile;
+    qsizetype anfang = 0;
+    qsizetype ende = 0;
+    while ((ende = eingabe.indexOf(trenner, anfang)) >= 0) {
+        teile.push_back(eingabe.mid(anfang, ende - anfang));
+        anfang = ende + trenner.size();
+    }
+    teile.push_back(eingabe.mid(anfang));
+    return teile;
+}

@@ -11,6 +11,7 @@
 #include "Kind.h"
 #include "Label3D.h"
 #include "Programmordner.h"
+#include "Sonderdateien.h"
 #include "Spielbrett.h"
 #include "VeskButton.h"
 #include "Zugleiste.h"
@@ -30,6 +31,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -574,6 +576,58 @@ TEST_F(MorvanekTest, AnUnreadableStoneOfTheNextSetIsShownInTheErrorBox)
     Knopf_Klicken(B("BRight"), {5, 5});
     EXPECT_EQ(meldung, "Bitmap ist ungültig\n" + kaputt);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A click onto a set whose first stone file cannot be used shows the error and keeps the stones
+// of the set before. The number written back at the end is that of the set shown, so that the next
+// start, with the settings as written, does not end on the broken file.
+TEST_F(MorvanekTest, AClickOntoASetThatDoesNotLoadKeepsTheStoredNumberOfTheSetShown)
+{
+    const QString kaputt = Pfad("SET2_Edelsteine") + "/Steine1.bmp";
+    const auto Kein_Bild = [kaputt] {
+        QFile datei(kaputt);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write("kein Bild");
+    };
+    const auto Zu_Breit = [kaputt] {
+        QFile::remove(kaputt);
+        QImage bild(4097, 1, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        ASSERT_TRUE(bild.save(kaputt, "BMP"));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> anlegen;
+        const char* meldung;
+    } faelle[] = {
+        {"no bitmap", Kein_Bild, "Bitmap ist ungültig"},
+        {"a pipe", [kaputt] { Sonderdatei_Anlegen(kaputt, TSonderart::Pipe); }, "Bitmap ist ungültig"},
+        {"too wide", Zu_Breit, "Bitmap ist zu groß (4097 × 1 Pixel)"},
+    };
+    const QImage blau = Laden(Pfad("SET1_Kugeln") + "/Steine1");
+    for (const auto& fall : faelle) {
+        Laufzeitordner_Kopieren(Ordner.path(), {"SET2_Edelsteine"});
+        fall.anlegen();
+        TFMorvanek& f = Normal_Starten();
+        ASSERT_EQ(I("I_Blau")->Picture(), blau) << fall.name;
+        QString meldung;
+        Bei_Modal<QMessageBox>([&meldung](QMessageBox& box) {
+            meldung = box.text();
+            box.accept();
+        });
+        Knopf_Klicken(B("BRight"), {5, 5});
+        EXPECT_EQ(meldung, QString::fromUtf8(fall.meldung) + '\n' + kaputt) << fall.name;
+        EXPECT_EQ(f.Fensterstand().SetNr, 0) << fall.name;
+        EXPECT_EQ(I("I_Blau")->Picture(), blau) << fall.name;
+        EXPECT_NE(L("L_Steinsatz")->Caption(), "SET2_Edelsteine") << fall.name;
+
+        Einstellungen_Speichern(Ordner.path(), f.Fensterstand());
+        Fenster.reset();
+        EXPECT_NO_THROW(Starten()) << fall.name;
+        EXPECT_EQ(I("I_Blau")->Picture(), blau) << fall.name;
+        Fenster.reset();
+        Sonderdatei_Entfernen(kaputt);
+    }
 }
 
 TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys)

@@ -3,6 +3,7 @@
 #include "Bild_Laden.h"
 #include "BmpKopf.h"
 #include "Fehler.h"
+#include "Sonderdateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,15 +129,23 @@ protected:
         return f.readAll();
     }
 
-    void Erwarte_Ungueltig(const QString& name)
+    // The error of the file: its first line, then the file's path.
+    void Erwarte_Fehler(const QString& name, const QString& meldung)
     {
         try {
             Bild_Laden(Basis(name), Budget);
             ADD_FAILURE() << name.toStdString() << " was accepted";
         } catch (const TFehler& fehler) {
-            EXPECT_EQ(fehler.Text(), QString::fromUtf8("Bitmap ist ungültig\n") + Basis(name) + ".bmp")
-                << name.toStdString();
+            EXPECT_EQ(fehler.Text(), meldung + '\n' + Basis(name) + ".bmp") << name.toStdString();
         }
+    }
+
+    void Erwarte_Ungueltig(const QString& name) { Erwarte_Fehler(name, QString::fromUtf8("Bitmap ist ungültig")); }
+
+    void Erwarte_Zu_Gross(const QString& name, QSize groesse)
+    {
+        Erwarte_Fehler(
+            name, QString::fromUtf8("Bitmap ist zu groß (%1 × %2 Pixel)").arg(groesse.width()).arg(groesse.height()));
     }
 
     QTemporaryDir Ordner;
@@ -213,6 +222,43 @@ TEST_F(BildLaden, MissingFileGivesAnEmptyImage)
     EXPECT_TRUE(Bild_Laden(Basis("unterordner/fehlt"), Budget).isNull());
 }
 
+// A pipe, a device or a socket at a picture's name is no bitmap: it is said so at once, without
+// waiting for a writer or reading the device, also under the Windows form of the name. A folder
+// or a link that leads nowhere is no file at all.
+TEST_F(BildLaden, APipeOrADeviceIsNoBitmapAndNeverWaitedFor)
+{
+    const QString utf8 = Basis("bild.bmp");
+    const QString vorlage = Basis("vorlage.bmp");
+    const QByteArray ansi = QFile::encodeName(Ordner.path())
+                            + "/Butt_gedr\xFC"
+                              "ckt.bmp";
+    for (const TSonderart art : Alle_Sonderarten) {
+        Sonderdatei_Anlegen(utf8, art);
+        // The name in Windows-1252 is no UTF-8: the thing is made under another name and moved.
+        Sonderdatei_Anlegen(vorlage, art);
+        ASSERT_EQ(::rename(QFile::encodeName(vorlage).constData(), ansi.constData()), 0);
+        for (const QString& name : {QStringLiteral("bild"), QString::fromUtf8("Butt_gedrückt")}) {
+            const QString meldung = Ohne_Warten(
+                [&] {
+                    try {
+                        return Bild_Laden(Basis(name), Budget).isNull() ? QStringLiteral("<leer>")
+                                                                        : QStringLiteral("<Bild>");
+                    } catch (const TFehler& fehler) {
+                        return fehler.Text();
+                    }
+                },
+                Ordner.path());
+            const QString erwartet = Ist_Vorhanden(art)
+                                         ? QString::fromUtf8("Bitmap ist ungültig\n") + Basis(name) + ".bmp"
+                                         : QStringLiteral("<leer>");
+            EXPECT_EQ(meldung, erwartet) << Sonderartname(art) << " at " << name.toStdString();
+        }
+        ASSERT_EQ(::rename(ansi.constData(), QFile::encodeName(vorlage).constData()), 0);
+        Sonderdatei_Entfernen(vorlage);
+        Sonderdatei_Entfernen(utf8);
+    }
+}
+
 TEST_F(BildLaden, FileThatIsNoReadableBitmapRaisesTheError)
 {
     QByteArray png;
@@ -242,18 +288,58 @@ TEST_F(BildLaden, FileThatIsNoReadableBitmapRaisesTheError)
         {"null_breite", null_breite},
         {"zwei_ebenen", zwei_ebenen},
         {"zwoelf_bits", zwoelf_bits},
-        // 60000 × 60000 pixels announced by a few bytes of run-length data
-        {"riesig", Bmp({.Breite = 60000, .Hoehe = 60000, .Bits = 8, .Kompression = 1,
-                        .Farben = {0, 0xFFFFFF}, .Pixel = Bytes({0, 1})})},
-        // sizes whose byte counts would overflow
-        {"ueberlauf", Bmp({.Breite = INT32_MAX, .Hoehe = INT32_MAX, .Bits = 32})},
+        // a height that has no positive counterpart, and a width below 0: no size at all
         {"kleinste_hoehe", Bmp({.Breite = 1, .Hoehe = INT32_MIN, .Bits = 32})},
+        {"negative_breite", Bmp({.Breite = -5000, .Hoehe = 2, .Bits = 32})},
+        // too large, but broken first: the size does not count
+        {"riesig_zwoelf_bits", Bmp({.Breite = 60000, .Hoehe = 60000, .Bits = 12})},
         // clang-format on
     };
     for (const auto& fall : faelle) {
         Ablegen(fall.name, fall.inhalt);
         Erwarte_Ungueltig(fall.name);
     }
+}
+
+// A picture the program does not take for its size is named so, with the size its header
+// announces (rows stored top-down count as many rows), before anything of it is read.
+TEST_F(BildLaden, ATooLargePictureSaysSoWithItsSize)
+{
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        QSize groesse;
+    } faelle[] = {
+        // clang-format off
+        // 60000 × 60000 pixels announced by a few bytes of run-length data
+        {"riesig", Bmp({.Breite = 60000, .Hoehe = 60000, .Bits = 8, .Kompression = 1,
+                        .Farben = {0, 0xFFFFFF}, .Pixel = Bytes({0, 1})}), {60000, 60000}},
+        // sizes whose byte counts would overflow
+        {"ueberlauf", Bmp({.Breite = INT32_MAX, .Hoehe = INT32_MAX, .Bits = 32}), {INT32_MAX, INT32_MAX}},
+        {"von_oben", Bmp({.Breite = 3, .Hoehe = -5000, .Bits = 24}), {3, 5000}},
+        {"alter_kopf", Bmp({.Breite = 5000, .Hoehe = 2, .Kopf = 12}), {5000, 2}},
+        // clang-format on
+    };
+    for (const auto& fall : faelle) {
+        Ablegen(fall.name, fall.inhalt);
+        Erwarte_Zu_Gross(fall.name, fall.groesse);
+    }
+}
+
+// A valid stone picture of the largest size once the skin holds part of the budget.
+TEST_F(BildLaden, APictureBeyondWhatTheBudgetHasLeftSaysSoWithItsSize)
+{
+    Ablegen("haut", Gespeichert(Muster(64, 64)));
+    Ablegen("stein", Bmp({.Breite = Hoechste_Seitenlaenge,
+                          .Hoehe = Hoechste_Seitenlaenge,
+                          .Bits = 8,
+                          .Kompression = 1,
+                          .Farben = {0, 0xFFFFFF},
+                          .Pixel = Bytes({0, 1})}));
+    EXPECT_EQ(Bild_Laden(Basis("stein"), Budget).size(), QSize(Hoechste_Seitenlaenge, Hoechste_Seitenlaenge));
+    Budget = TBildbudget();
+    const QImage haut = Bild_Laden(Basis("haut"), Budget);
+    Erwarte_Zu_Gross("stein", {Hoechste_Seitenlaenge, Hoechste_Seitenlaenge});
 }
 
 // Run-length data of a few bytes can announce any size: no side may exceed what a skin needs.
@@ -276,7 +362,7 @@ TEST_F(BildLaden, AnImageLargerThanAnySkinNeedsIsRefused)
         if (fall.erlaubt)
             EXPECT_EQ(Bild_Laden(Basis(name), Budget).size(), fall.groesse);
         else
-            Erwarte_Ungueltig(name);
+            Erwarte_Zu_Gross(name, fall.groesse);
     }
 }
 
@@ -289,7 +375,7 @@ TEST_F(BildLaden, TheImagesLoadedTogetherStayWithinTheirBudget)
     std::vector<QImage> gehalten;
     for (int i = 0; i < 3; ++i)
         gehalten.push_back(Bild_Laden(Basis("bild"), Budget));
-    Erwarte_Ungueltig("bild");
+    Erwarte_Zu_Gross("bild", {64, 64});
     Budget.Freigeben(gehalten.back());
     EXPECT_EQ(Bild_Laden(Basis("bild"), Budget), Muster(64, 64));
 }

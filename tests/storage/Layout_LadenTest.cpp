@@ -4,6 +4,7 @@
 
 #include "Fehler.h"
 #include "Programmordner.h"
+#include "Sonderdateien.h"
 #include "Steinsaetze.h"
 
 #include <QFile>
@@ -68,6 +69,52 @@ TEST_F(Layout_LadenTest, AMissingFileLeavesItsImageEmptyAndABrokenOneRaises)
     } catch (const TFehler& fehler) {
         EXPECT_EQ(fehler.Text(), "Bitmap ist ungültig\n" + Layoutdatei("Butt_Mask"));
     }
+}
+
+// Whatever a skin's author puts at a picture's name, the start goes on or ends with the error
+// naming the file, and never waits: a pipe, a device or a socket is no bitmap, a folder or a link
+// into nothing is a missing picture.
+TEST_F(Layout_LadenTest, APipeOrADeviceAtASkinPictureEndsTheStartAtOnce)
+{
+    const struct {
+        const char* basis;
+        QImage TLayoutbilder::*bild;
+    } bilder[] = {
+        {"Kopf", &TLayoutbilder::Kopf},
+        {"Symb_Maske", &TLayoutbilder::Close_Maske},
+        {"Butt_gedrückt", &TLayoutbilder::Butt_gedrueckt},
+    };
+    for (const TSonderart art : Alle_Sonderarten)
+        for (const auto& b : bilder) {
+            const QString datei = Layoutdatei(b.basis);
+            const QByteArray vorher = [&] {
+                QFile f(datei);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            }();
+            Sonderdatei_Anlegen(datei, art);
+            const auto [bilder_geladen, meldung] = Ohne_Warten(
+                [this]() -> std::pair<TLayoutbilder, QString> {
+                    try {
+                        return {Layout_Laden(Ordner.path(), Budget), {}};
+                    } catch (const TFehler& fehler) {
+                        return {{}, fehler.Text()};
+                    }
+                },
+                Ordner.filePath("Layout"));
+            const std::string fall = std::string(Sonderartname(art)) + " at " + b.basis;
+            if (Ist_Vorhanden(art)) {
+                EXPECT_EQ(meldung, QString::fromUtf8("Bitmap ist ungültig\n") + datei) << fall;
+            } else {
+                EXPECT_EQ(meldung, "") << fall;
+                EXPECT_TRUE((bilder_geladen.*b.bild).isNull()) << fall;
+                EXPECT_FALSE(bilder_geladen.Fuss.isNull()) << fall;
+            }
+            Sonderdatei_Entfernen(datei);
+            QFile f(datei);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(vorher);
+            Budget = TBildbudget();
+        }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The stone sets: which folders count as sets and in what order, which set SetNr selects, loading
 // the ten images and their larger pictures with their progress positions, missing and broken stone
 // files, and stepping through the sets with the arrow buttons.
+#include "BmpKopf.h"
 #include "Fehler.h"
+#include "Sonderdateien.h"
 #include "Steinsaetze.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -203,7 +206,8 @@ TEST_F(Steinsaetze, TheStoneImagesHeldStayWithinTheBudget)
         Steine_Laden(Steinbilder, SetListe, SetNr, Budget);
         ADD_FAILURE() << "the tenth image was accepted";
     } catch (const TFehler& fehler) {
-        EXPECT_EQ(fehler.Text(), QString::fromUtf8("Bitmap ist ungültig\n") + Ordnerpfad("SET_a") + "/Steine10.bmp");
+        EXPECT_EQ(fehler.Text(),
+                  QString::fromUtf8("Bitmap ist zu groß (32 × 32 Pixel)\n") + Ordnerpfad("SET_a") + "/Steine10.bmp");
     }
     EXPECT_EQ(Herkunft(Steinbilder), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, -1}));
 }
@@ -284,6 +288,115 @@ TEST_F(Steinsaetze, TheChoiceStepsThroughTheSetsFoundAndNamesTheCurrentOne)
     wahl.Steine_Laden(Steinbilder, Budget);
     EXPECT_EQ(wahl.SetNr(), 0);
     EXPECT_EQ(Herkunft(Steinbilder), Alle(2));
+}
+
+// What goes wrong with a stone file of a set: the file, what is put there, and the first line of
+// the error.
+struct TBruch {
+    const char* Datei;
+    std::function<void(const QString& Pfad)> Anlegen;
+    const char* Meldung;
+};
+
+void Kein_Bild(const QString& pfad)
+{
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write("kein Bild");
+}
+
+void Abschneiden(const QString& pfad)
+{
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    datei.resize(datei.size() - 100);
+}
+
+void Zu_Breit(const QString& pfad)
+{
+    QImage bild(Hoechste_Seitenlaenge + 1, 1, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(pfad, "BMP"));
+}
+
+const TBruch Brueche[] = {
+    {"Steine1.bmp", Kein_Bild, "Bitmap ist ungültig"},
+    {"Steine4.bmp", Abschneiden, "Bitmap ist ungültig"},
+    {"Steine2.bmp", [](const QString& pfad) { Sonderdatei_Anlegen(pfad, TSonderart::Pipe); }, "Bitmap ist ungültig"},
+    {"Steine1@4x.bmp", Kein_Bild, "Bitmap ist ungültig"},
+    {"Steine1.bmp", Zu_Breit, "Bitmap ist zu groß (4097 × 1 Pixel)"},
+};
+
+// A switch onto a set that does not load leaves the number written back at that of the set whose
+// stones are shown, so that the next start does not fail on it; the arrows step on from the set
+// they reached, so the set behind it can be chosen with the next click.
+TEST_F(Steinsaetze, ASetThatDoesNotLoadNeverBecomesTheNumberWrittenBack)
+{
+    Set_Anlegen("SET_a", 1);
+    Set_Anlegen("SET_b", 2);
+    Set_Anlegen("SET_c", 3);
+    for (const TBruch& bruch : Brueche) {
+        const QString kaputt = QDir(Ordnerpfad("SET_b")).filePath(bruch.Datei);
+        bruch.Anlegen(kaputt);
+        TSteinsatzwahl wahl(Programmordner.path());
+        wahl.Steine_Laden(Steinbilder, Budget);
+        ASSERT_EQ(wahl.Gezeigte_SetNr(), 0);
+
+        wahl.Schalten(Tag_BRight);
+        const QString meldung = Ohne_Warten(
+            [&]() -> QString {
+                try {
+                    wahl.Steine_Laden(Steinbilder, Budget);
+                    return "<geladen>";
+                } catch (const TFehler& fehler) {
+                    return fehler.Text();
+                }
+            },
+            Ordnerpfad("SET_b"));
+        EXPECT_EQ(meldung, QString::fromUtf8(bruch.Meldung) + '\n' + kaputt) << bruch.Datei;
+        EXPECT_EQ(wahl.SetNr(), 1) << bruch.Datei;
+        EXPECT_EQ(wahl.Gezeigte_SetNr(), 0) << bruch.Datei;
+
+        wahl.Schalten(Tag_BRight);
+        wahl.Steine_Laden(Steinbilder, Budget);
+        EXPECT_EQ(Herkunft(Steinbilder), Alle(3)) << bruch.Datei;
+        EXPECT_EQ(wahl.Gezeigte_SetNr(), 2) << bruch.Datei;
+        wahl.Schalten(Tag_BLeft);
+        EXPECT_THROW(wahl.Steine_Laden(Steinbilder, Budget), TFehler) << bruch.Datei;
+        EXPECT_EQ(wahl.Gezeigte_SetNr(), 2) << bruch.Datei;
+
+        // A larger picture is removed; a stone file is written anew.
+        Sonderdatei_Entfernen(kaputt);
+        Set_Anlegen("SET_b", 2);
+    }
+}
+
+// Until a set has loaded, the number written back is the one from the settings: a start that
+// fails on anything, the skin or a stone, does not change the player's choice. A number beyond
+// the list becomes set 0 once that has loaded.
+TEST_F(Steinsaetze, TheNumberFromTheSettingsStandsUntilASetHasLoaded)
+{
+    Set_Anlegen("SET_a", 1);
+    Set_Anlegen("SET_b", 2);
+    Kein_Bild(QDir(Ordnerpfad("SET_b")).filePath("Steine7.bmp"));
+    const struct {
+        int SetNr;
+        bool geladen;
+        int geschrieben;
+    } faelle[] = {{1, false, 1}, {0, true, 0}, {5, true, 0}, {-3, true, 0}};
+    for (const auto& fall : faelle) {
+        TSteinsatzwahl wahl(Programmordner.path());
+        wahl.SetNr_Setzen(fall.SetNr);
+        EXPECT_EQ(wahl.Gezeigte_SetNr(), fall.SetNr);
+        bool geladen = true;
+        try {
+            wahl.Steine_Laden(Steinbilder, Budget);
+        } catch (const TFehler&) {
+            geladen = false;
+        }
+        EXPECT_EQ(geladen, fall.geladen) << "SetNr " << fall.SetNr;
+        EXPECT_EQ(wahl.Gezeigte_SetNr(), fall.geschrieben) << "SetNr " << fall.SetNr;
+    }
 }
 
 // Without any set the left arrow takes the number below 0: there is no set to name.
