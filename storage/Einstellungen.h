@@ -4,6 +4,7 @@
 // window state and the stone set are written back at the end, the colour and shadow keys are
 // there for editing by hand.
 
+#include "Dateisystem.h"
 #include "Farbwerte.h"
 
 #include <QString>
@@ -60,5 +61,6 @@ struct TFensterstand {
 
 // Writes Size/Full, Size/Left, Size/Top and Sets/SetNr in this order with one replacement of the
 // file, creating it when it is missing and keeping every other line. A file that cannot be written
-// raises "nach <Pfad> kann nicht geschrieben werden", and none of the four keys is written.
-void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand);
+// raises "nach <Pfad> kann nicht geschrieben werden", and none of the four keys is written. The
+// file is written through `system`, the real file system unless a test hands in another.
+void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand, TDateisystem& system = Dateisystem());
