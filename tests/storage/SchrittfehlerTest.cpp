@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -259,80 +260,74 @@ using enum TSpeicherung;
 using enum TSchritt;
 using enum TErgebnis;
 
-// clang-format off
-const TSchrittfall Faelle[] = {
-    {Einstellungen, Anlegen, 1, EACCES, Gespeichert}, // overwritten in place instead
-    {Einstellungen, Schreiben, 1, ENOSPC, Fehler_Wie_Vorher},
-    {Einstellungen, Schreiben, 1, Kurz, Fehler_Wie_Vorher},
-    {Einstellungen, Rechte_Setzen, 1, EPERM, Fehler_Wie_Vorher},
-    {Einstellungen, Sichern, 1, EIO, Fehler_Wie_Vorher},
-    {Einstellungen, Verknuepfen, 1, EPERM, Gespeichert}, // the old file then has no second name
-    {Einstellungen, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
-    {Einstellungen, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher}, // the old file takes its name back
-    {Einstellungen, Ordner_Sichern, 1, EINVAL, Gespeichert},    // a file system that syncs no folders
-    {Einstellungen, Entfernen, 1, EIO, Gespeichert},            // the old file's second name stays
+// The steps of filling the temporary file, which every save but an append or a write in place
+// takes: each of them failing leaves everything as it was.
+constexpr std::pair<TSchritt, int> Entwurfsschritte[] = {{TSchritt::Schreiben, ENOSPC},
+                                                         {TSchritt::Schreiben, Kurz},
+                                                         {TSchritt::Rechte_Setzen, EPERM},
+                                                         {TSchritt::Sichern, EIO}};
 
-    {Einstellungen_Neu, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
-    {Einstellungen_Neu, Schreiben, 1, ENOSPC, Fehler_Wie_Vorher},
-    {Einstellungen_Neu, Schreiben, 1, Kurz, Fehler_Wie_Vorher},
-    {Einstellungen_Neu, Rechte_Setzen, 1, EPERM, Fehler_Wie_Vorher},
-    {Einstellungen_Neu, Sichern, 1, EIO, Fehler_Wie_Vorher},
-    {Einstellungen_Neu, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
-    {Einstellungen_Neu, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher}, // the new file is removed again
+std::vector<TSchrittfall> Alle_Faelle()
+{
+    // clang-format off
+    std::vector<TSchrittfall> faelle = {
+        {Einstellungen, Anlegen, 1, EACCES, Gespeichert}, // overwritten in place instead
+        {Einstellungen, Verknuepfen, 1, EPERM, Gespeichert}, // the old file then has no second name
+        {Einstellungen, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
+        {Einstellungen, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher}, // the old file takes its name back
+        {Einstellungen, Ordner_Sichern, 1, EINVAL, Gespeichert},    // a file system that syncs no folders
+        {Einstellungen, Entfernen, 1, EIO, Gespeichert},            // the old file's second name stays
 
-    {Einstellungen_Vor_Ort, Platz_Belegen, 1, ENOSPC, Fehler_Wie_Vorher},
-    {Einstellungen_Vor_Ort, Schreiben, 1, EIO, Fehler_Vor_Ort},
-    {Einstellungen_Vor_Ort, Schreiben, 1, Kurz, Fehler_Vor_Ort},
-    {Einstellungen_Vor_Ort, Kuerzen, 1, EIO, Fehler_Vor_Ort},
-    {Einstellungen_Vor_Ort, Sichern, 1, EIO, Fehler_Vor_Ort},
+        {Einstellungen_Neu, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
+        {Einstellungen_Neu, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
+        {Einstellungen_Neu, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher}, // the new file is removed again
 
-    {Bestenliste_Neu, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
-    {Bestenliste_Neu, Schreiben, 1, ENOSPC, Fehler_Wie_Vorher},
-    {Bestenliste_Neu, Schreiben, 1, Kurz, Fehler_Wie_Vorher},
-    {Bestenliste_Neu, Rechte_Setzen, 1, EPERM, Fehler_Wie_Vorher},
-    {Bestenliste_Neu, Sichern, 1, EIO, Fehler_Wie_Vorher},
-    {Bestenliste_Neu, Verknuepfen, 1, EPERM, Gespeichert}, // renamed into place instead
-    {Bestenliste_Neu, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
-    {Bestenliste_Neu, Entfernen, 1, EIO, Gespeichert}, // the file's second name stays for the next save
+        {Einstellungen_Vor_Ort, Platz_Belegen, 1, ENOSPC, Fehler_Wie_Vorher},
+        {Einstellungen_Vor_Ort, Schreiben, 1, EIO, Fehler_Vor_Ort},
+        {Einstellungen_Vor_Ort, Schreiben, 1, Kurz, Fehler_Vor_Ort},
+        {Einstellungen_Vor_Ort, Kuerzen, 1, EIO, Fehler_Vor_Ort},
+        {Einstellungen_Vor_Ort, Sichern, 1, EIO, Fehler_Vor_Ort},
 
-    {Bestenliste_Neu_Ohne_Verknuepfung, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
-    {Bestenliste_Neu_Ohne_Verknuepfung, Schreiben, 1, ENOSPC, Fehler_Wie_Vorher},
-    {Bestenliste_Neu_Ohne_Verknuepfung, Schreiben, 1, Kurz, Fehler_Wie_Vorher},
-    {Bestenliste_Neu_Ohne_Verknuepfung, Rechte_Setzen, 1, EPERM, Fehler_Wie_Vorher},
-    {Bestenliste_Neu_Ohne_Verknuepfung, Sichern, 1, EIO, Fehler_Wie_Vorher},
-    {Bestenliste_Neu_Ohne_Verknuepfung, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
-    {Bestenliste_Neu_Ohne_Verknuepfung, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
+        {Bestenliste_Neu, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
+        {Bestenliste_Neu, Verknuepfen, 1, EPERM, Gespeichert}, // renamed into place instead
+        {Bestenliste_Neu, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
+        {Bestenliste_Neu, Entfernen, 1, EIO, Gespeichert}, // the file's second name stays for the next save
 
-    {Bestenliste_Anhaengen, Schreiben, 1, ENOSPC, Fehler_Wie_Vorher},
-    {Bestenliste_Anhaengen, Schreiben, 1, Kurz, Fehler_Wie_Vorher},
-    {Bestenliste_Anhaengen, Sichern, 1, EIO, Fehler_Wie_Vorher},
+        {Bestenliste_Neu_Ohne_Verknuepfung, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
+        {Bestenliste_Neu_Ohne_Verknuepfung, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
+        {Bestenliste_Neu_Ohne_Verknuepfung, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
 
-    {Bestenliste_Anhaengen_Nach_Rest, Kuerzen, 1, EIO, Fehler_Wie_Vorher},
-    {Bestenliste_Anhaengen_Nach_Rest, Schreiben, 1, ENOSPC, Fehler_Ohne_Rest},
-    {Bestenliste_Anhaengen_Nach_Rest, Schreiben, 1, Kurz, Fehler_Ohne_Rest},
-    {Bestenliste_Anhaengen_Nach_Rest, Sichern, 1, EIO, Fehler_Ohne_Rest},
+        {Bestenliste_Anhaengen, Schreiben, 1, ENOSPC, Fehler_Wie_Vorher},
+        {Bestenliste_Anhaengen, Schreiben, 1, Kurz, Fehler_Wie_Vorher},
+        {Bestenliste_Anhaengen, Sichern, 1, EIO, Fehler_Wie_Vorher},
 
-    {Bestenliste_Umwandeln, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
-    {Bestenliste_Umwandeln, Schreiben, 1, ENOSPC, Fehler_Wie_Vorher},
-    {Bestenliste_Umwandeln, Schreiben, 1, Kurz, Fehler_Wie_Vorher},
-    {Bestenliste_Umwandeln, Rechte_Setzen, 1, EPERM, Fehler_Wie_Vorher},
-    {Bestenliste_Umwandeln, Sichern, 1, EIO, Fehler_Wie_Vorher},
-    {Bestenliste_Umwandeln, Verknuepfen, 1, EPERM, Gespeichert},
-    {Bestenliste_Umwandeln, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
-    {Bestenliste_Umwandeln, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
-    {Bestenliste_Umwandeln, Ordner_Sichern, 1, EACCES, Gespeichert}, // a folder it may not read
-    {Bestenliste_Umwandeln, Entfernen, 1, EIO, Gespeichert},
+        {Bestenliste_Anhaengen_Nach_Rest, Kuerzen, 1, EIO, Fehler_Wie_Vorher},
+        {Bestenliste_Anhaengen_Nach_Rest, Schreiben, 1, ENOSPC, Fehler_Ohne_Rest},
+        {Bestenliste_Anhaengen_Nach_Rest, Schreiben, 1, Kurz, Fehler_Ohne_Rest},
+        {Bestenliste_Anhaengen_Nach_Rest, Sichern, 1, EIO, Fehler_Ohne_Rest},
 
-    {Bestenliste_Beschaedigt, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
-    {Bestenliste_Beschaedigt, Schreiben, 1, ENOSPC, Fehler_Wie_Vorher},
-    {Bestenliste_Beschaedigt, Schreiben, 1, Kurz, Fehler_Wie_Vorher},
-    {Bestenliste_Beschaedigt, Rechte_Setzen, 1, EPERM, Fehler_Wie_Vorher},
-    {Bestenliste_Beschaedigt, Sichern, 1, EIO, Fehler_Wie_Vorher},
-    {Bestenliste_Beschaedigt, Verknuepfen, 1, EPERM, Gespeichert},
-    {Bestenliste_Beschaedigt, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
-    {Bestenliste_Beschaedigt, Entfernen, 1, EIO, Gespeichert},
-};
-// clang-format on
+        {Bestenliste_Umwandeln, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
+        {Bestenliste_Umwandeln, Verknuepfen, 1, EPERM, Gespeichert},
+        {Bestenliste_Umwandeln, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
+        {Bestenliste_Umwandeln, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
+        {Bestenliste_Umwandeln, Ordner_Sichern, 1, EACCES, Gespeichert}, // a folder it may not read
+        {Bestenliste_Umwandeln, Entfernen, 1, EIO, Gespeichert},
+
+        {Bestenliste_Beschaedigt, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
+        {Bestenliste_Beschaedigt, Verknuepfen, 1, EPERM, Gespeichert},
+        {Bestenliste_Beschaedigt, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
+        {Bestenliste_Beschaedigt, Entfernen, 1, EIO, Gespeichert},
+    };
+    // clang-format on
+    for (const TSpeicherung speicherung :
+         {Einstellungen, Einstellungen_Neu, Bestenliste_Neu, Bestenliste_Neu_Ohne_Verknuepfung, Bestenliste_Umwandeln,
+          Bestenliste_Beschaedigt})
+        for (const auto& [schritt, fehler] : Entwurfsschritte)
+            faelle.push_back({speicherung, schritt, 1, fehler, Fehler_Wie_Vorher});
+    return faelle;
+}
+
+const std::vector<TSchrittfall> Faelle = Alle_Faelle();
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Schrittfehler, ::testing::ValuesIn(Faelle),
                          [](const auto& fall) { return Name(fall.param); });
