@@ -1,9 +1,10 @@
-// Every step of a save failing in turn, through a file system that fails on demand: a full disk, a
-// short write, a failing fsync of the file or of its folder, a failing rename, link or removal, for
-// the settings and for each way the high-score file is written (made new, appended to, converted
-// from the older format, a damaged file left alone and the game stored beside it). The table has a
-// case for each step that writes, syncs or names a file, and a test checks that it misses none: a
-// save that takes a new step, or drops one, shows there. Each case must give the German error and
+// Every step of a save failing in turn, through a file system that fails on demand: a file that
+// cannot be opened, locked or read, a full disk, a short write, a failing fsync of the file or of
+// its folder, a failing rename, link or removal. One table for each kind of save: the settings, the
+// high-score file made new or appended to (a damaged one left alone and the game stored beside it),
+// and the high-score file of the older format converted. The tables have a case for each step that
+// opens, locks, reads, writes, syncs or names a file, and a test checks that they miss none: a save
+// that takes a new step, or drops one, shows there. Each case must give the German error and
 // leave the files as they were, byte for byte, with nothing beside them, or, where the step may
 // fail without harm, store what it was given.
 #include "Bestenliste.h"
@@ -55,9 +56,14 @@ const char* Name(TSpeicherung speicherung)
     return namen[int(speicherung)];
 }
 
-// The steps each save is failed at, all that write, sync or name a file, with their names.
-constexpr std::pair<TSchritt, const char*> Schreibschritte[] = {
+// The steps each save is failed at, all that open, lock, read, write, sync or name a file, with
+// their names. Looking at a file's size and kind (fstat) is left out: it fails only on a broken
+// handle.
+constexpr std::pair<TSchritt, const char*> Speicherschritte[] = {
     {TSchritt::Anlegen, "Anlegen"},
+    {TSchritt::Oeffnen, "Oeffnen"},
+    {TSchritt::Lesen, "Lesen"},
+    {TSchritt::Sperren, "Sperren"},
     {TSchritt::Schreiben, "Schreiben"},
     {TSchritt::Sichern, "Sichern"},
     {TSchritt::Kuerzen, "Kuerzen"},
@@ -71,7 +77,7 @@ constexpr std::pair<TSchritt, const char*> Schreibschritte[] = {
 
 std::string Name(TSchritt schritt)
 {
-    for (const auto& [art, name] : Schreibschritte)
+    for (const auto& [art, name] : Speicherschritte)
         if (art == schritt)
             return name;
     return "Schritt" + std::to_string(int(schritt));
@@ -94,6 +100,7 @@ struct TSchrittfall {
     int Nummer; // which step of the kind fails, counted from 1
     int Fehler; // its errno, or Kurz
     TErgebnis Ergebnis;
+    const char* Meldung = nullptr; // the error where it is not the save's own (below)
 };
 
 std::string Schrittname(TSchritt schritt, int nummer, bool kurz)
@@ -109,6 +116,7 @@ std::string Name(const TSchrittfall& fall)
                                : fall.Fehler == EACCES ? "EACCES"
                                : fall.Fehler == EINVAL ? "EINVAL"
                                : fall.Fehler == EPERM  ? "EPERM"
+                               : fall.Fehler == ENOLCK ? "ENOLCK"
                                                        : std::to_string(fall.Fehler);
     return Name(fall.Speicherung) + ("_" + Name(fall.Schritt)) + std::to_string(fall.Nummer) + "_" + fehler;
 }
@@ -149,6 +157,10 @@ std::optional<QByteArray> Vorher(TSpeicherung speicherung)
         return std::nullopt;
     }
 }
+
+// The errors of a high-score file that cannot be opened or locked, or read.
+constexpr const char* Nicht_Geoeffnet = "Datei %1 kann nicht geöffnet werden";
+constexpr const char* Lesefehler = "Stream-Read-Fehler";
 
 // The error of the save with %1 for the file's path.
 const char* Meldung(TSpeicherung speicherung)
@@ -234,9 +246,10 @@ TEST_P(Schrittfehler, GivesTheErrorAndLosesNothing)
     const QStringList namen = Ordnerinhalt(lauf.Ordner.path());
     const QString fehler = lauf.Speichern();
     ASSERT_GE(lauf.System.Anzahl(fall.Schritt), fall.Nummer) << "the save never took the step";
-    const QString erwartet = fall.Ergebnis == TErgebnis::Gespeichert
-                                 ? lauf.Erfolgsmeldung()
-                                 : QString::fromUtf8(Meldung(fall.Speicherung)).arg(lauf.Pfad);
+    const QString erwartet =
+        fall.Ergebnis == TErgebnis::Gespeichert
+            ? lauf.Erfolgsmeldung()
+            : QString::fromUtf8(fall.Meldung ? fall.Meldung : Meldung(fall.Speicherung)).arg(lauf.Pfad);
     EXPECT_EQ(fehler.toStdString(), erwartet.toStdString());
     switch (fall.Ergebnis) {
     case TErgebnis::Fehler_Wie_Vorher:
@@ -267,70 +280,126 @@ constexpr std::pair<TSchritt, int> Entwurfsschritte[] = {{TSchritt::Schreiben, E
                                                          {TSchritt::Rechte_Setzen, EPERM},
                                                          {TSchritt::Sichern, EIO}};
 
-std::vector<TSchrittfall> Alle_Faelle()
+// The cases, with those of filling the temporary file for each of these saves.
+std::vector<TSchrittfall> Mit_Entwurfsschritten(std::vector<TSchrittfall> faelle,
+                                                std::initializer_list<TSpeicherung> speicherungen)
+{
+    for (const TSpeicherung speicherung : speicherungen)
+        for (const auto& [schritt, fehler] : Entwurfsschritte)
+            faelle.push_back({speicherung, schritt, 1, fehler, Fehler_Wie_Vorher});
+    return faelle;
+}
+
+// The settings at the end of a run: the old file is read, then replaced (or written in place).
+std::vector<TSchrittfall> Einstellungsfaelle()
 {
     // clang-format off
-    std::vector<TSchrittfall> faelle = {
+    return Mit_Entwurfsschritten({
+        {Einstellungen, Oeffnen, 1, EACCES, Fehler_Wie_Vorher}, // not replaced by the four keys alone
+        {Einstellungen, Lesen, 1, EIO, Fehler_Wie_Vorher},
         {Einstellungen, Anlegen, 1, EACCES, Gespeichert}, // overwritten in place instead
+        {Einstellungen, Oeffnen, 2, EACCES, Gespeichert}, // the temporary file stays unlocked
+        {Einstellungen, Sperren, 1, ENOLCK, Gespeichert},
         {Einstellungen, Verknuepfen, 1, EPERM, Gespeichert}, // the old file then has no second name
         {Einstellungen, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
         {Einstellungen, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher}, // the old file takes its name back
         {Einstellungen, Ordner_Sichern, 1, EINVAL, Gespeichert},    // a file system that syncs no folders
         {Einstellungen, Entfernen, 1, EIO, Gespeichert},            // the old file's second name stays
 
+        {Einstellungen_Neu, Oeffnen, 1, EACCES, Gespeichert}, // nothing there to read
         {Einstellungen_Neu, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
+        {Einstellungen_Neu, Oeffnen, 2, EACCES, Gespeichert},
+        {Einstellungen_Neu, Sperren, 1, ENOLCK, Gespeichert},
         {Einstellungen_Neu, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
         {Einstellungen_Neu, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher}, // the new file is removed again
 
+        {Einstellungen_Vor_Ort, Oeffnen, 1, EACCES, Fehler_Wie_Vorher},
+        {Einstellungen_Vor_Ort, Lesen, 1, EIO, Fehler_Wie_Vorher},
+        {Einstellungen_Vor_Ort, Oeffnen, 2, EACCES, Fehler_Wie_Vorher},
         {Einstellungen_Vor_Ort, Platz_Belegen, 1, ENOSPC, Fehler_Wie_Vorher},
         {Einstellungen_Vor_Ort, Schreiben, 1, EIO, Fehler_Vor_Ort},
         {Einstellungen_Vor_Ort, Schreiben, 1, Kurz, Fehler_Vor_Ort},
         {Einstellungen_Vor_Ort, Kuerzen, 1, EIO, Fehler_Vor_Ort},
         {Einstellungen_Vor_Ort, Sichern, 1, EIO, Fehler_Vor_Ort},
+    }, {Einstellungen, Einstellungen_Neu});
+    // clang-format on
+}
 
+// A finished game: the high-score file made with its first record, or appended to, or, when it
+// cannot be read whole, left alone with the record in a file beside it.
+std::vector<TSchrittfall> Anhaengefaelle()
+{
+    // clang-format off
+    return Mit_Entwurfsschritten({
         {Bestenliste_Neu, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
+        {Bestenliste_Neu, Oeffnen, 1, EACCES, Gespeichert}, // the temporary file stays unlocked
+        {Bestenliste_Neu, Sperren, 1, ENOLCK, Gespeichert},
         {Bestenliste_Neu, Verknuepfen, 1, EPERM, Gespeichert}, // renamed into place instead
         {Bestenliste_Neu, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
         {Bestenliste_Neu, Entfernen, 1, EIO, Gespeichert}, // the file's second name stays for the next save
 
         {Bestenliste_Neu_Ohne_Verknuepfung, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
+        {Bestenliste_Neu_Ohne_Verknuepfung, Oeffnen, 1, EACCES, Gespeichert},
+        {Bestenliste_Neu_Ohne_Verknuepfung, Sperren, 1, ENOLCK, Gespeichert},
         {Bestenliste_Neu_Ohne_Verknuepfung, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
         {Bestenliste_Neu_Ohne_Verknuepfung, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
 
+        {Bestenliste_Anhaengen, Oeffnen, 1, EACCES, Fehler_Wie_Vorher, Nicht_Geoeffnet},
+        {Bestenliste_Anhaengen, Sperren, 1, ENOLCK, Fehler_Wie_Vorher, Nicht_Geoeffnet},
+        {Bestenliste_Anhaengen, Lesen, 1, EIO, Fehler_Wie_Vorher, Lesefehler},
         {Bestenliste_Anhaengen, Schreiben, 1, ENOSPC, Fehler_Wie_Vorher},
         {Bestenliste_Anhaengen, Schreiben, 1, Kurz, Fehler_Wie_Vorher},
         {Bestenliste_Anhaengen, Sichern, 1, EIO, Fehler_Wie_Vorher},
 
+        {Bestenliste_Anhaengen_Nach_Rest, Oeffnen, 1, EACCES, Fehler_Wie_Vorher, Nicht_Geoeffnet},
+        {Bestenliste_Anhaengen_Nach_Rest, Sperren, 1, ENOLCK, Fehler_Wie_Vorher, Nicht_Geoeffnet},
+        {Bestenliste_Anhaengen_Nach_Rest, Lesen, 1, EIO, Fehler_Wie_Vorher, Lesefehler},
         {Bestenliste_Anhaengen_Nach_Rest, Kuerzen, 1, EIO, Fehler_Wie_Vorher},
         {Bestenliste_Anhaengen_Nach_Rest, Schreiben, 1, ENOSPC, Fehler_Ohne_Rest},
         {Bestenliste_Anhaengen_Nach_Rest, Schreiben, 1, Kurz, Fehler_Ohne_Rest},
         {Bestenliste_Anhaengen_Nach_Rest, Sichern, 1, EIO, Fehler_Ohne_Rest},
 
+        {Bestenliste_Beschaedigt, Oeffnen, 1, EACCES, Fehler_Wie_Vorher, Nicht_Geoeffnet},
+        {Bestenliste_Beschaedigt, Sperren, 1, ENOLCK, Fehler_Wie_Vorher, Nicht_Geoeffnet},
+        {Bestenliste_Beschaedigt, Lesen, 1, EIO, Fehler_Wie_Vorher, Lesefehler}, // the header
+        {Bestenliste_Beschaedigt, Lesen, 2, EIO, Fehler_Wie_Vorher, Lesefehler}, // its end, found early
+        {Bestenliste_Beschaedigt, Lesen, 3, EIO, Fehler_Wie_Vorher, Lesefehler}, // the whole file
+        {Bestenliste_Beschaedigt, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
+        {Bestenliste_Beschaedigt, Oeffnen, 2, EACCES, Gespeichert},
+        {Bestenliste_Beschaedigt, Sperren, 2, ENOLCK, Gespeichert},
+        {Bestenliste_Beschaedigt, Verknuepfen, 1, EPERM, Gespeichert},
+        {Bestenliste_Beschaedigt, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
+        {Bestenliste_Beschaedigt, Entfernen, 1, EIO, Gespeichert},
+    }, {Bestenliste_Neu, Bestenliste_Neu_Ohne_Verknuepfung, Bestenliste_Beschaedigt});
+    // clang-format on
+}
+
+// A high-score file of the older format, read whole and replaced by one of the current format.
+std::vector<TSchrittfall> Umwandlungsfaelle()
+{
+    // clang-format off
+    return Mit_Entwurfsschritten({
+        {Bestenliste_Umwandeln, Oeffnen, 1, EACCES, Fehler_Wie_Vorher, Nicht_Geoeffnet},
+        {Bestenliste_Umwandeln, Sperren, 1, ENOLCK, Fehler_Wie_Vorher, Nicht_Geoeffnet},
+        {Bestenliste_Umwandeln, Lesen, 1, EIO, Fehler_Wie_Vorher, Lesefehler}, // the header
+        {Bestenliste_Umwandeln, Lesen, 2, EIO, Fehler_Wie_Vorher, Lesefehler}, // the old records
         {Bestenliste_Umwandeln, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
+        {Bestenliste_Umwandeln, Oeffnen, 2, EACCES, Gespeichert},
+        {Bestenliste_Umwandeln, Sperren, 2, ENOLCK, Gespeichert},
         {Bestenliste_Umwandeln, Verknuepfen, 1, EPERM, Gespeichert},
         {Bestenliste_Umwandeln, Umbenennen, 1, EIO, Fehler_Wie_Vorher},
         {Bestenliste_Umwandeln, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
         {Bestenliste_Umwandeln, Ordner_Sichern, 1, EACCES, Gespeichert}, // a folder it may not read
         {Bestenliste_Umwandeln, Entfernen, 1, EIO, Gespeichert},
-
-        {Bestenliste_Beschaedigt, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
-        {Bestenliste_Beschaedigt, Verknuepfen, 1, EPERM, Gespeichert},
-        {Bestenliste_Beschaedigt, Ordner_Sichern, 1, EIO, Fehler_Wie_Vorher},
-        {Bestenliste_Beschaedigt, Entfernen, 1, EIO, Gespeichert},
-    };
+    }, {Bestenliste_Umwandeln});
     // clang-format on
-    for (const TSpeicherung speicherung :
-         {Einstellungen, Einstellungen_Neu, Bestenliste_Neu, Bestenliste_Neu_Ohne_Verknuepfung, Bestenliste_Umwandeln,
-          Bestenliste_Beschaedigt})
-        for (const auto& [schritt, fehler] : Entwurfsschritte)
-            faelle.push_back({speicherung, schritt, 1, fehler, Fehler_Wie_Vorher});
-    return faelle;
 }
 
-const std::vector<TSchrittfall> Faelle = Alle_Faelle();
+std::string Fallname(const ::testing::TestParamInfo<TSchrittfall>& info) { return Name(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Schrittfehler, ::testing::ValuesIn(Faelle),
-                         [](const auto& fall) { return Name(fall.param); });
+INSTANTIATE_TEST_SUITE_P(Einstellungen, Schrittfehler, ::testing::ValuesIn(Einstellungsfaelle()), Fallname);
+INSTANTIATE_TEST_SUITE_P(Anhaengen, Schrittfehler, ::testing::ValuesIn(Anhaengefaelle()), Fallname);
+INSTANTIATE_TEST_SUITE_P(Umwandeln, Schrittfehler, ::testing::ValuesIn(Umwandlungsfaelle()), Fallname);
 
 // Each save run once as it is: every step it takes of a kind that writes, syncs or names a file
 // has its case with a full disk or another error, and, for a write, one with a short write.
@@ -341,7 +410,7 @@ TEST(SchrittfehlerTabelle, HasACaseForEveryStepOfEverySave)
         TLauf lauf(speicherung);
         EXPECT_EQ(lauf.Speichern(), lauf.Erfolgsmeldung());
         std::set<std::string> genommen;
-        for (const TSchritt schritt : Schreibschritte | std::views::keys) {
+        for (const TSchritt schritt : Speicherschritte | std::views::keys) {
             // A step failed for the whole save is its setting, not a step to fail once more.
             if ((speicherung == Einstellungen_Vor_Ort && schritt == Anlegen)
                 || (speicherung == Bestenliste_Neu_Ohne_Verknuepfung && schritt == Verknuepfen))
@@ -353,9 +422,10 @@ TEST(SchrittfehlerTabelle, HasACaseForEveryStepOfEverySave)
             }
         }
         std::set<std::string> getestet;
-        for (const TSchrittfall& fall : Faelle)
-            if (fall.Speicherung == speicherung)
-                getestet.insert(Schrittname(fall.Schritt, fall.Nummer, fall.Fehler == Kurz));
+        for (const auto& faelle : {Einstellungsfaelle(), Anhaengefaelle(), Umwandlungsfaelle()})
+            for (const TSchrittfall& fall : faelle)
+                if (fall.Speicherung == speicherung)
+                    getestet.insert(Schrittname(fall.Schritt, fall.Nummer, fall.Fehler == Kurz));
         EXPECT_EQ(getestet, genommen);
     }
 }
