@@ -7,7 +7,8 @@
 // a symbolic link leads) changes nothing and is left to Qt.
 //
 // The program uses the real one, Dateisystem(); the functions and classes that write the data files
-// take a TDateisystem& that defaults to it.
+// take a TDateisystem& that defaults to it. The tests' double, TFehlerdateisystem, lives in
+// tests/platform/Fehlerdateisystem.h; SchrittfehlerTest fails each step of every save through it.
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -2,7 +2,8 @@
 // The settings file tavelin.ini in the program's folder: the look of the main window, its
 // position and size mode and the chosen stone set. Every key is read once at start; only the
 // window state and the stone set are written back at the end, the colour and shadow keys are
-// there for editing by hand.
+// there for editing by hand. The write goes through a TDateisystem (see Dateisystem.h), so that a
+// test can fail any step of it.
 
 #include "Dateisystem.h"
 #include "Farbwerte.h"
