@@ -362,7 +362,7 @@ std::vector<TSchrittfall> Anhaengefaelle()
         {Bestenliste_Beschaedigt, Oeffnen, 1, EACCES, Fehler_Wie_Vorher, Nicht_Geoeffnet},
         {Bestenliste_Beschaedigt, Sperren, 1, ENOLCK, Fehler_Wie_Vorher, Nicht_Geoeffnet},
         {Bestenliste_Beschaedigt, Lesen, 1, EIO, Fehler_Wie_Vorher, Lesefehler}, // the header
-        {Bestenliste_Beschaedigt, Lesen, 2, EIO, Fehler_Wie_Vorher, Lesefehler}, // its end, found early
+        {Bestenliste_Beschaedigt, Lesen, 2, EIO, Fehler_Wie_Vorher, Lesefehler}, // the read that finds the file ends early
         {Bestenliste_Beschaedigt, Lesen, 3, EIO, Fehler_Wie_Vorher, Lesefehler}, // the whole file
         {Bestenliste_Beschaedigt, Anlegen, 1, EACCES, Fehler_Wie_Vorher},
         {Bestenliste_Beschaedigt, Oeffnen, 2, EACCES, Gespeichert},
