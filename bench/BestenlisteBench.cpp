@@ -1,6 +1,9 @@
 // Reading and sorting the whole high-score file, as the table does each time it is shown, for
 // files of 10,000 and 1,000,000 records and each sort column. The names come from 1,000 players,
 // or, as the worst case for sorting by name, nearly every record has a name of its own.
+// Saving a finished game as the end of a game does, each save waiting for the disk (the temporary
+// folder, not one in memory): appended to a file of the current format, and stored by converting
+// an older file of 10,000 records, which replaces the file.
 #include "Bestenliste.h"
 
 #include <QFile>
@@ -67,6 +70,35 @@ BENCHMARK(Lesen_Und_Sortieren)
                    {1'000}})
     ->ArgsProduct({{10'000, 1'000'000}, {TBestenliste::Nach_Name}, {0}})
     ->Unit(benchmark::kMillisecond);
+
+void Anhaengen(benchmark::State& state)
+{
+    QTemporaryDir ordner;
+    TBestenliste liste(ordner.path());
+    for (auto _ : state)
+        liste.Punkte_Speichern({QStringLiteral("Spieler"), 1234, 45000.0});
+}
+
+BENCHMARK(Anhaengen)->Unit(benchmark::kMillisecond);
+
+void Umwandeln(benchmark::State& state)
+{
+    QTemporaryDir ordner;
+    TBestenliste liste(ordner.path());
+    QByteArray alt;
+    for (int i = 0; i < 10'000; ++i)
+        alt += QByteArray("Spieler").leftJustified(Punktedatei::Alte_Satzlaenge, '\0');
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile datei(liste.Pfad());
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(alt) != alt.size() || !datei.flush())
+            std::abort();
+        state.ResumeTiming();
+        liste.Punkte_Speichern({QStringLiteral("Spieler"), 1234, 45000.0});
+    }
+}
+
+BENCHMARK(Umwandeln)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,8 @@
 // multiple of the file's size, and its processor time (user and system), which a busy machine
 // changes less than the time on the clock that the benchmark gives. The files lie in memory where
 // the system has it (/dev/shm), so that the disk's speed does not drown the figures.
+// Besides, the time of the save at the end of a run on a file of the usual size, in this process,
+// in a folder on the disk (the temporary folder), where the save waits for the disk.
 //   EinstellungenBench [Google Benchmark options]
 #include "Einstellungen.h"
 
@@ -138,6 +140,17 @@ void BM_Eine_Zeile_100_MB(benchmark::State& state) { Messen(state, Eine_Zeile())
 
 BENCHMARK(BM_Zwei_Millionen_Zeilen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Eine_Zeile_100_MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Speichern(benchmark::State& state)
+{
+    QTemporaryDir ordner;
+    Schreiben(ordner.path(), "[Size]\r\nFull=0\r\nLeft=1\r\nTop=2\r\n[Sets]\r\nSetNr=0\r\n");
+    int links = 0;
+    for (auto _ : state)
+        Einstellungen_Speichern(ordner.path(), {true, ++links, 50, 1});
+}
+
+BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,19 +5,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScopeGuard>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
-#include <memory>
+#include <functional>
+#include <iterator>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -28,21 +30,21 @@ namespace {
 
 // An open regular file, or -1. Opened without waiting, so that a pipe of the file's name never
 // blocks the program; on a regular file the flag changes nothing.
-int Datei_Oeffnen(const QByteArray& name, int art)
+int Datei_Oeffnen(TDateisystem& system, const QByteArray& name, int art)
 {
-    const int handle = ::open(name.constData(), art | O_CLOEXEC | O_NONBLOCK);
+    const int handle = system.Oeffnen(name, art | O_CLOEXEC | O_NONBLOCK);
     struct stat offen {};
-    if (handle >= 0 && (::fstat(handle, &offen) != 0 || !S_ISREG(offen.st_mode))) {
-        ::close(handle);
+    if (handle >= 0 && (system.Status(handle, offen) != 0 || !S_ISREG(offen.st_mode))) {
+        system.Schliessen(handle);
         return -1;
     }
     return handle;
 }
 
 // 0 when the lock is taken, EWOULDBLOCK while another holds it, else the error.
-int Sperren(int handle, int sperre)
+int Sperre_Nehmen(TDateisystem& system, int handle, int sperre)
 {
-    if (::flock(handle, sperre | LOCK_NB) == 0)
+    if (system.Sperren(handle, sperre | LOCK_NB) == 0)
         return 0;
     // Interrupted, it is simply tried again.
     return errno == EINTR ? EWOULDBLOCK : errno;
@@ -52,78 +54,63 @@ int Sperren(int handle, int sperre)
 constexpr std::chrono::milliseconds Nachsehen{20};
 
 // Whether the path still names the open file; one replaced while we waited for its lock is not.
-bool Noch_Benannt(int handle, const QByteArray& name)
+bool Noch_Benannt(TDateisystem& system, int handle, const QByteArray& name)
 {
     struct stat offen {};
     struct stat benannt {};
-    return ::fstat(handle, &offen) == 0 && ::stat(name.constData(), &benannt) == 0 && offen.st_dev == benannt.st_dev
+    return system.Status(handle, offen) == 0 && system.Status_Pfad(name, benannt) == 0 && offen.st_dev == benannt.st_dev
            && offen.st_ino == benannt.st_ino;
 }
 
 // One try: the open file holding the lock, or -1 and in `grund` why not: EWOULDBLOCK while another
 // holds the lock, ESTALE when the path names another file by now, else the error.
-int Gesperrt_Oeffnen(const QByteArray& name, int art, int sperre, int& grund)
+int Gesperrt_Oeffnen(TDateisystem& system, const QByteArray& name, int art, int sperre, int& grund)
 {
-    const int handle = Datei_Oeffnen(name, art);
-    grund = handle < 0 ? EBADF : Sperren(handle, sperre);
-    if (grund == 0 && !Noch_Benannt(handle, name))
+    const int handle = Datei_Oeffnen(system, name, art);
+    grund = handle < 0 ? EBADF : Sperre_Nehmen(system, handle, sperre);
+    if (grund == 0 && !Noch_Benannt(system, handle, name))
         grund = ESTALE;
     if (grund == 0)
         return handle;
     if (handle >= 0)
-        ::close(handle);
+        system.Schliessen(handle);
     return -1;
 }
 
 // A temporary file is named like its file, a dot and this many random letters and digits.
 constexpr qsizetype Zufallszeichen = 6;
 
-// An empty temporary file beside the path, or nothing when the folder takes no new file.
-std::unique_ptr<QTemporaryFile> Entwurf_Oeffnen(const QString& pfad)
+// How many taken names a new temporary name may meet before the folder counts as taking none.
+constexpr int Namensversuche = 100;
+
+QString Zufallsendung()
 {
-    auto entwurf =
-        std::make_unique<QTemporaryFile>(pfad + QLatin1Char('.') + QString(Zufallszeichen, QLatin1Char('X')));
-    return entwurf->open() ? std::move(entwurf) : nullptr;
+    static constexpr char16_t zeichen[] = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    QString endung(Zufallszeichen, Qt::Uninitialized);
+    for (QChar& stelle : endung)
+        stelle = QChar(zeichen[QRandomGenerator::global()->bounded(int(std::size(zeichen) - 1))]);
+    return endung;
 }
 
-// The bytes into the temporary file, on the disk before it takes the path. The flush is checked on
-// its own: a write the buffer took can still fail on the disk.
-void Entwurf_Fuellen(QTemporaryFile& entwurf, const QString& pfad, QByteArrayView inhalt, mode_t rechte)
+// The name that `nehmen` took, trying new temporary names beside the path while the one tried is
+// taken (EEXIST); empty when it failed otherwise.
+QByteArray Freien_Namen_Nehmen(const QString& pfad, const std::function<bool(const QByteArray&)>& nehmen)
 {
-    if (entwurf.write(inhalt.data(), inhalt.size()) != inhalt.size() || !entwurf.flush()
-        || ::fchmod(entwurf.handle(), rechte) != 0 || ::fsync(entwurf.handle()) != 0)
-        Nicht_Erstellbar(pfad);
+    for (int versuch = 0; versuch < Namensversuche; ++versuch) {
+        const QByteArray name = QFile::encodeName(pfad + QLatin1Char('.') + Zufallsendung());
+        if (nehmen(name))
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
 }
 
-// A temporary file beside the path holding the bytes, on the disk before it takes the path.
-std::unique_ptr<QTemporaryFile> Entwurf_Schreiben(const QString& pfad, QByteArrayView inhalt, mode_t rechte)
-{
-    auto entwurf = Entwurf_Oeffnen(pfad);
-    if (!entwurf)
-        Nicht_Erstellbar(pfad);
-    Entwurf_Fuellen(*entwurf, pfad, inhalt, rechte);
-    return entwurf;
-}
-
-// Whether the disk and the process's file size limit hold the bytes in the open file: its room is
-// taken before anything is written.
-bool Platz_Nehmen(int handle, off_t laenge)
-{
-    struct stat stand {};
-    rlimit grenze{};
-    if (::fstat(handle, &stand) != 0 || !S_ISREG(stand.st_mode) || ::getrlimit(RLIMIT_FSIZE, &grenze) != 0)
-        return false;
-    if (grenze.rlim_cur != RLIM_INFINITY && rlim_t(laenge) > grenze.rlim_cur)
-        return false;
-    return laenge <= stand.st_size || ::posix_fallocate(handle, 0, laenge) == 0;
-}
-
-bool Ganz_Schreiben(int handle, QByteArrayView inhalt)
+bool Ganz_Schreiben(TDateisystem& system, int handle, QByteArrayView inhalt)
 {
     qsizetype geschrieben = 0;
     while (geschrieben < inhalt.size()) {
-        const ssize_t n =
-            ::pwrite(handle, inhalt.data() + geschrieben, std::size_t(inhalt.size() - geschrieben), off_t(geschrieben));
+        const ssize_t n = system.Schreiben(handle, inhalt.sliced(geschrieben));
         if (n < 0 && errno != EINTR)
             return false;
         geschrieben += std::max<ssize_t>(n, 0);
@@ -131,26 +118,136 @@ bool Ganz_Schreiben(int handle, QByteArrayView inhalt)
     return true;
 }
 
-// Overwrites the regular file where it lies, for a folder that takes no temporary file beside it.
-// Opened for reading too: where the file system cannot reserve room, the C library does it by
-// reading the file.
-void Vor_Ort_Schreiben(const QString& pfad, QByteArrayView inhalt)
+// A new temporary file beside a file, readable by its owner only, and removed again unless it took
+// the file's place. A second, read-only handle locks it until it is removed or safely in place: a
+// writer that finds it at the file's path waits, so that nothing it appends is lost should the
+// file have to give the path back.
+class TEntwurf {
+public:
+    TEntwurf(TDateisystem& system, const QString& pfad) : System(system), Pfad(pfad)
+    {
+        Name = Freien_Namen_Nehmen(pfad, [this](const QByteArray& name) {
+            Handle = System.Oeffnen(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            return Handle >= 0;
+        });
+        if (Handle >= 0)
+            Sperre = System.Oeffnen(Name, O_RDONLY | O_CLOEXEC);
+        // A file system without locks keeps it unlocked: writers then only race a failed save.
+        if (Sperre >= 0) {
+            [[maybe_unused]] const int gesperrt = System.Sperren(Sperre, LOCK_EX | LOCK_NB);
+        }
+    }
+    ~TEntwurf()
+    {
+        if (!Name.isEmpty())
+            System.Entfernen(Name);
+        for (const int handle : {Handle, Sperre})
+            if (handle >= 0)
+                System.Schliessen(handle);
+    }
+    TEntwurf(const TEntwurf&) = delete;
+    TEntwurf& operator=(const TEntwurf&) = delete;
+
+    // Whether the folder took the file.
+    bool Angelegt() const { return Handle >= 0; }
+    const QByteArray& Dateiname() const { return Name; }
+
+    // The bytes and the rights, on the disk before the file takes the path. The sync is checked on
+    // its own: a write the cache took can still fail on the disk. The file is closed for writing
+    // under its temporary name, so that a watcher of the folder sees it written once, never a file
+    // of the path's name written after it took the path.
+    void Fuellen(QByteArrayView inhalt, mode_t rechte)
+    {
+        const bool gefuellt = Ganz_Schreiben(System, Handle, inhalt) && System.Rechte_Setzen(Handle, rechte) == 0
+                              && System.Sichern(Handle) == 0;
+        System.Schliessen(std::exchange(Handle, -1)); // after the sync it has nothing left to report
+        if (!gefuellt)
+            Nicht_Erstellbar(Pfad);
+    }
+
+    // Its name is the file's now, nothing to remove.
+    void Eingesetzt() { Name.clear(); }
+
+private:
+    TDateisystem& System;
+    QString Pfad;
+    QByteArray Name;
+    int Handle = -1;
+    int Sperre = -1;
+};
+
+// Whether the folder of the file holds its entries on the disk. A folder that cannot be opened for
+// reading (write and search rights only) or a file system that does not sync folders is taken as
+// it is, as LevelDB and SQLite do: a save would fail there for ever, and nothing can be done.
+bool Ordner_Gesichert(TDateisystem& system, const QString& pfad)
 {
-    const int handle = ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-    if (handle < 0)
-        Nicht_Erstellbar(pfad);
-    const auto schliessen = qScopeGuard([handle] { ::close(handle); });
-    const off_t laenge = off_t(inhalt.size());
-    if (!Platz_Nehmen(handle, laenge) || !Ganz_Schreiben(handle, inhalt) || ::ftruncate(handle, laenge) != 0
-        || ::fsync(handle) != 0)
-        Nicht_Erstellbar(pfad);
+    return system.Ordner_Sichern(QFile::encodeName(QFileInfo(pfad).path())) == 0 || errno == EACCES || errno == EINVAL;
 }
 
-void Umbenennen(QTemporaryFile& entwurf, const QString& pfad)
+// After the file took its name: the folder on the disk, or else the file as it was and the error.
+// The old file takes its name back from its second name `alt`; where there was none, the name is
+// removed. Without a second name of an old file (no hard links) the new file has to stay.
+void Festschreiben(TDateisystem& system, const QString& pfad, bool vorhanden, const QByteArray& alt)
 {
-    if (::rename(QFile::encodeName(entwurf.fileName()).constData(), QFile::encodeName(pfad).constData()) != 0)
+    if (Ordner_Gesichert(system, pfad))
+        return;
+    const QByteArray name = QFile::encodeName(pfad);
+    if (!vorhanden)
+        system.Entfernen(name);
+    else if (!alt.isEmpty())
+        system.Umbenennen(alt, name);
+    Nicht_Erstellbar(pfad);
+}
+
+// A second name beside the file at the path, named like a temporary file, that keeps the file while
+// another one takes the path; empty where the file system has no hard links.
+QByteArray Zweiter_Name(TDateisystem& system, const QString& pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    return Freien_Namen_Nehmen(pfad, [&](const QByteArray& zweiter) { return system.Verknuepfen(name, zweiter) == 0; });
+}
+
+// The filled temporary file takes the path in one step. An old file there keeps a second name until
+// the new one is on the disk.
+void Einsetzen(TDateisystem& system, TEntwurf& entwurf, const QString& pfad, bool vorhanden)
+{
+    const QByteArray alt = vorhanden ? Zweiter_Name(system, pfad) : QByteArray();
+    const auto aufraeumen = qScopeGuard([&] {
+        if (!alt.isEmpty())
+            system.Entfernen(alt);
+    });
+    if (system.Umbenennen(entwurf.Dateiname(), QFile::encodeName(pfad)) != 0)
         Nicht_Erstellbar(pfad);
-    entwurf.setAutoRemove(false);
+    entwurf.Eingesetzt();
+    Festschreiben(system, pfad, vorhanden, alt);
+}
+
+// Whether the disk and the process's file size limit hold the bytes in the open file: its room is
+// taken before anything is written.
+bool Platz_Nehmen(TDateisystem& system, int handle, off_t laenge)
+{
+    struct stat stand {};
+    rlimit grenze{};
+    if (system.Status(handle, stand) != 0 || !S_ISREG(stand.st_mode) || ::getrlimit(RLIMIT_FSIZE, &grenze) != 0)
+        return false;
+    if (grenze.rlim_cur != RLIM_INFINITY && rlim_t(laenge) > grenze.rlim_cur)
+        return false;
+    return laenge <= stand.st_size || system.Platz_Belegen(handle, laenge) == 0;
+}
+
+// Overwrites the regular file where it lies, for a folder that takes no temporary file beside it.
+// Opened for reading too: where the file system cannot reserve room, the C library does it by
+// reading the file. Freshly opened, it is written from its start.
+void Vor_Ort_Schreiben(TDateisystem& system, const QString& pfad, QByteArrayView inhalt)
+{
+    const int handle = system.Oeffnen(QFile::encodeName(pfad), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (handle < 0)
+        Nicht_Erstellbar(pfad);
+    const auto schliessen = qScopeGuard([&] { system.Schliessen(handle); });
+    const off_t laenge = off_t(inhalt.size());
+    if (!Platz_Nehmen(system, handle, laenge) || !Ganz_Schreiben(system, handle, inhalt)
+        || system.Kuerzen(handle, laenge) != 0 || system.Sichern(handle) != 0)
+        Nicht_Erstellbar(pfad);
 }
 
 constexpr mode_t Neue_Rechte = 0644;
@@ -188,14 +285,15 @@ constexpr time_t Verwaist_Nach = 10 * 60;
 
 } // namespace
 
-TDateistrom::TDateistrom(const QString& pfad, TZugriff zugriff, std::chrono::milliseconds frist) : Pfad(pfad)
+TDateistrom::TDateistrom(const QString& pfad, TZugriff zugriff, std::chrono::milliseconds frist, TDateisystem& system)
+    : System(system)
 {
     const QByteArray name = QFile::encodeName(pfad);
     const int art = zugriff == TZugriff::Lesen ? O_RDONLY : O_RDWR | O_APPEND;
     const int sperre = zugriff == TZugriff::Lesen ? LOCK_SH : LOCK_EX;
     const auto ende = std::chrono::steady_clock::now() + frist;
     int grund = 0;
-    while ((Handle = Gesperrt_Oeffnen(name, art, sperre, grund)) < 0) {
+    while ((Handle = Gesperrt_Oeffnen(System, name, art, sperre, grund)) < 0) {
         if (grund == ESTALE)
             continue; // the file that replaced it, at once
         if (grund != EWOULDBLOCK)
@@ -209,7 +307,7 @@ TDateistrom::TDateistrom(const QString& pfad, TZugriff zugriff, std::chrono::mil
 TDateistrom::~TDateistrom()
 {
     if (Handle >= 0)
-        ::close(Handle);
+        System.Schliessen(Handle);
 }
 
 QByteArray TDateistrom::Anfang_Lesen(qsizetype n) const { return Lesen(n); }
@@ -219,33 +317,23 @@ QByteArray TDateistrom::Alles_Lesen() const { return Lesen(Groesse()); }
 qsizetype TDateistrom::Groesse() const
 {
     struct stat stand {};
-    if (::fstat(Handle, &stand) != 0)
+    if (System.Status(Handle, stand) != 0)
         throw TFehler(QStringLiteral("Stream-Read-Fehler"));
     return qsizetype(stand.st_size);
 }
 
 void TDateistrom::Kuerzen(qsizetype laenge)
 {
-    if (::ftruncate(Handle, off_t(laenge)) != 0)
+    if (System.Kuerzen(Handle, off_t(laenge)) != 0)
         throw TFehler(QStringLiteral("Stream-Write-Fehler"));
 }
 
 QByteArray TDateistrom::Lesen(qsizetype hoechstens) const
 {
-    QByteArray bytes(hoechstens, Qt::Uninitialized);
-    qsizetype gelesen = 0;
-    while (gelesen < hoechstens) {
-        const ssize_t n = ::pread(Handle, bytes.data() + gelesen, std::size_t(hoechstens - gelesen), off_t(gelesen));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw TFehler(QStringLiteral("Stream-Read-Fehler"));
-        if (n == 0)
-            break;
-        gelesen += n;
-    }
-    bytes.truncate(gelesen);
-    return bytes;
+    auto bytes = Vom_Anfang_Lesen(System, Handle, hoechstens);
+    if (!bytes)
+        throw TFehler(QStringLiteral("Stream-Read-Fehler"));
+    return std::move(*bytes);
 }
 
 void TDateistrom::Anhaengen(QByteArrayView bytes)
@@ -253,57 +341,63 @@ void TDateistrom::Anhaengen(QByteArrayView bytes)
     const qsizetype vorher = Groesse();
     ssize_t n;
     do
-        n = ::write(Handle, bytes.data(), std::size_t(bytes.size()));
+        n = System.Schreiben(Handle, bytes);
     while (n < 0 && errno == EINTR);
-    if (n != ssize_t(bytes.size())) {
-        if (n > 0) {
-            // Best effort: when even this fails, the error below still reports the write.
-            [[maybe_unused]] const int abgeschnitten = ::ftruncate(Handle, off_t(vorher));
-        }
-        throw TFehler(QStringLiteral("Stream-Write-Fehler"));
+    if (n == ssize_t(bytes.size()) && System.Sichern(Handle) == 0)
+        return;
+    if (n > 0) {
+        // Best effort: when even this fails, the error below still reports the write.
+        [[maybe_unused]] const int abgeschnitten = System.Kuerzen(Handle, off_t(vorher));
     }
+    throw TFehler(QStringLiteral("Stream-Write-Fehler"));
 }
 
-void Datei_Ersetzen(const QString& pfad, QByteArrayView inhalt, TErsetzen art)
+void Datei_Ersetzen(const QString& pfad, QByteArrayView inhalt, TErsetzen art, TDateisystem& system)
 {
     const QString ziel = Ziel(pfad);
     struct stat alt {};
-    const bool vorhanden = ::stat(QFile::encodeName(ziel).constData(), &alt) == 0;
+    const bool vorhanden = system.Status_Pfad(QFile::encodeName(ziel), alt) == 0;
     if (vorhanden && !S_ISREG(alt.st_mode))
         Nicht_Erstellbar(ziel);
-    auto entwurf = Entwurf_Oeffnen(ziel);
-    if (entwurf) {
-        Entwurf_Fuellen(*entwurf, ziel, inhalt, vorhanden ? alt.st_mode & 07777 : Neue_Rechte);
-        Umbenennen(*entwurf, ziel);
+    TEntwurf entwurf(system, ziel);
+    if (entwurf.Angelegt()) {
+        entwurf.Fuellen(inhalt, vorhanden ? alt.st_mode & 07777 : Neue_Rechte);
+        Einsetzen(system, entwurf, ziel, vorhanden);
     } else if (vorhanden && art == TErsetzen::Notfalls_Vor_Ort) {
-        Vor_Ort_Schreiben(ziel, inhalt);
+        Vor_Ort_Schreiben(system, ziel, inhalt);
     } else {
         Nicht_Erstellbar(ziel);
     }
 }
 
-bool Datei_Anlegen(const QString& pfad, QByteArrayView inhalt)
+bool Datei_Anlegen(const QString& pfad, QByteArrayView inhalt, TDateisystem& system)
 {
-    auto entwurf = Entwurf_Schreiben(pfad, inhalt, Neue_Rechte);
-    if (::link(QFile::encodeName(entwurf->fileName()).constData(), QFile::encodeName(pfad).constData()) == 0)
+    TEntwurf entwurf(system, pfad);
+    if (!entwurf.Angelegt())
+        Nicht_Erstellbar(pfad);
+    entwurf.Fuellen(inhalt, Neue_Rechte);
+    const QByteArray name = QFile::encodeName(pfad);
+    if (system.Verknuepfen(entwurf.Dateiname(), name) == 0) {
+        Festschreiben(system, pfad, false, {});
         return true;
+    }
     if (errno == EEXIST) {
         // Another writer made the file first; anything but a file there cannot become one.
         struct stat da {};
-        if (::stat(QFile::encodeName(pfad).constData(), &da) == 0 && !S_ISREG(da.st_mode))
+        if (system.Status_Pfad(name, da) == 0 && !S_ISREG(da.st_mode))
             Nicht_Erstellbar(pfad);
         return false;
     }
     // File systems without hard links (FAT) only offer the plain rename.
-    Umbenennen(*entwurf, pfad);
+    Einsetzen(system, entwurf, pfad, false);
     return true;
 }
 
-void Reste_Entfernen(const QString& pfad)
+void Reste_Entfernen(const QString& pfad, TDateisystem& system)
 {
     const QFileInfo ziel(Ziel(pfad));
     struct stat datei {};
-    const bool vorhanden = ::stat(QFile::encodeName(ziel.filePath()).constData(), &datei) == 0;
+    const bool vorhanden = system.Status_Pfad(QFile::encodeName(ziel.filePath()), datei) == 0;
     const time_t grenze = ::time(nullptr) - Verwaist_Nach;
     const QDir ordner = ziel.dir();
     for (const QString& name : ordner.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
@@ -311,11 +405,11 @@ void Reste_Entfernen(const QString& pfad)
             continue;
         const QByteArray rest = QFile::encodeName(ordner.filePath(name));
         struct stat stand {};
-        if (::lstat(rest.constData(), &stand) != 0 || !S_ISREG(stand.st_mode) || stand.st_uid != ::geteuid())
+        if (system.Status_Verweis(rest, stand) != 0 || !S_ISREG(stand.st_mode) || stand.st_uid != ::geteuid())
             continue;
         // A second name of the file itself, left between link and removal, holds nothing of its own.
         const bool zweiter_name = vorhanden && stand.st_dev == datei.st_dev && stand.st_ino == datei.st_ino;
         if (zweiter_name || stand.st_mtime < grenze)
-            ::unlink(rest.constData()); // one that stays harms nothing and is tried again next time
+            system.Entfernen(rest); // one that stays harms nothing and is tried again next time
     }
 }

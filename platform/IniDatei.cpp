@@ -6,50 +6,33 @@
 #include <QFile>
 #include <QScopeGuard>
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-// Up to the given number of bytes from the open file, or nothing when reading fails.
-std::optional<QByteArray> Lesen(int handle, qsizetype hoechstens)
-{
-    QByteArray bytes(hoechstens, Qt::Uninitialized);
-    qsizetype gelesen = 0;
-    while (gelesen < hoechstens) {
-        const ssize_t n = ::read(handle, bytes.data() + gelesen, std::size_t(hoechstens - gelesen));
-        if (n == 0)
-            break;
-        if (n < 0 && errno != EINTR)
-            return std::nullopt;
-        gelesen += std::max<ssize_t>(n, 0);
-    }
-    bytes.truncate(gelesen);
-    return bytes;
-}
 
 // The file's bytes, empty when it is missing, nothing when something is there that cannot be read
 // as a file. Opened without waiting, so that a pipe of its name never blocks the program, and read
 // only when it is a regular file, so that a device never fills the memory.
-std::optional<QByteArray> Datei_Lesen(const QString& pfad)
+std::optional<QByteArray> Datei_Lesen(TDateisystem& system, const QString& pfad)
 {
     const QByteArray name = QFile::encodeName(pfad);
-    const int handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int handle = system.Oeffnen(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat stand {};
     if (handle < 0)
-        return ::stat(name.constData(), &stand) == 0 ? std::nullopt : std::optional(QByteArray());
-    const auto schliessen = qScopeGuard([handle] { ::close(handle); });
-    if (::fstat(handle, &stand) != 0 || !S_ISREG(stand.st_mode))
+        return system.Status_Pfad(name, stand) == 0 ? std::nullopt : std::optional(QByteArray());
+    const auto schliessen = qScopeGuard([&] { system.Schliessen(handle); });
+    if (system.Status(handle, stand) != 0 || !S_ISREG(stand.st_mode))
         return std::nullopt;
-    return Lesen(handle, qsizetype(stand.st_size));
+    return Vom_Anfang_Lesen(system, handle, qsizetype(stand.st_size));
 }
 
 } // namespace
 
-TIniDatei::TIniDatei(QString pfad) : Dateipfad(std::move(pfad)), Stand(Datei_Lesen(Dateipfad).value_or(QByteArray())) {}
+TIniDatei::TIniDatei(QString pfad)
+    : Dateipfad(std::move(pfad)), Stand(Datei_Lesen(Dateisystem(), Dateipfad).value_or(QByteArray()))
+{
+}
 
 std::optional<QString> TIniDatei::Text_Lesen(const QString& sektion, const QString& schluessel) const
 {
@@ -80,12 +63,12 @@ TIniEintrag::TIniEintrag(QString sektion, QString schluessel, bool wert)
 {
 }
 
-TIniText Ini_Schreiben(const QString& pfad, std::initializer_list<TIniEintrag> eintraege)
+TIniText Ini_Schreiben(const QString& pfad, std::initializer_list<TIniEintrag> eintraege, TDateisystem& system)
 {
     const TFehler fehler(QStringLiteral("nach %1 kann nicht geschrieben werden").arg(pfad));
-    Reste_Entfernen(pfad);
+    Reste_Entfernen(pfad, system);
     // A file that exists but cannot be read is not replaced by one holding only these keys.
-    auto alt = Datei_Lesen(pfad);
+    auto alt = Datei_Lesen(system, pfad);
     if (!alt)
         throw fehler;
     TIniText neu(std::move(*alt));
@@ -93,7 +76,7 @@ TIniText Ini_Schreiben(const QString& pfad, std::initializer_list<TIniEintrag> e
         neu.Setzen(eintrag.Sektion, eintrag.Schluessel, eintrag.Wert);
     try {
         // A writable file in a folder that takes no new files is still written, in place.
-        Datei_Ersetzen(pfad, neu.Inhalt(), TErsetzen::Notfalls_Vor_Ort);
+        Datei_Ersetzen(pfad, neu.Inhalt(), TErsetzen::Notfalls_Vor_Ort, system);
     } catch (const TFehler&) {
         throw fehler;
     }

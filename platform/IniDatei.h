@@ -7,8 +7,10 @@
 // removes what a writer killed at work left beside the file (see Reste_Entfernen).
 //
 // Only a regular file is read, and it is opened without waiting: a pipe, a folder or a device of
-// the file's name reads as no file and is never replaced.
+// the file's name reads as no file and is never replaced. A write goes through the TDateisystem it
+// is given (see Dateisystem.h), the real one unless a test hands in another.
 
+#include "Dateisystem.h"
 #include "IniText.h"
 
 #include <QString>
@@ -51,4 +53,5 @@ private:
 // the file is created when it is missing. A file that cannot be written, or anything but a regular
 // file at the path, raises "nach <Pfad> kann nicht geschrieben werden", and none of the keys is
 // written. Gives the text as it now is in the file.
-TIniText Ini_Schreiben(const QString& pfad, std::initializer_list<TIniEintrag> eintraege);
+TIniText Ini_Schreiben(const QString& pfad, std::initializer_list<TIniEintrag> eintraege,
+                       TDateisystem& system = Dateisystem());

@@ -126,10 +126,11 @@ void Nach_Namen_Sortieren(TPunkteListe& liste)
 
 } // namespace
 
-TBestenliste::TBestenliste(const QString& ordner, const QString& ausweichordner, std::chrono::milliseconds sperrfrist)
+TBestenliste::TBestenliste(const QString& ordner, const QString& ausweichordner, std::chrono::milliseconds sperrfrist,
+                           TDateisystem& system)
     : Dateipfad(QDir(ordner).filePath(QStringLiteral("morvanek.dat"))),
       Ausweichordner(QDir::cleanPath(ausweichordner) == QDir::cleanPath(ordner) ? QString() : ausweichordner),
-      Sperrfrist(sperrfrist)
+      Sperrfrist(sperrfrist), System(system)
 {
 }
 
@@ -138,7 +139,7 @@ void TBestenliste::Bestenliste_Lesen()
     Liste.clear(); // keeps its memory for the next read: the file only grows
     if (!QFileInfo::exists(Dateipfad))
         return;
-    const QByteArray inhalt = TDateistrom(Dateipfad, TDateistrom::TZugriff::Lesen, Sperrfrist).Alles_Lesen();
+    const QByteArray inhalt = TDateistrom(Dateipfad, TDateistrom::TZugriff::Lesen, Sperrfrist, System).Alles_Lesen();
     Punktedatei::Saetze_Dekodieren(inhalt, Liste);
     Sortieren();
 }
@@ -176,7 +177,7 @@ void TBestenliste::Ausweichen(const TFehler& grund, const TPunkte& punkte) const
 {
     // Where the start would have put the files, had the folder been as it is now.
     QDir().mkpath(Ausweichordner);
-    TBestenliste dort(Ausweichordner, {}, Sperrfrist);
+    TBestenliste dort(Ausweichordner, {}, Sperrfrist, System);
     try {
         dort.Punkte_Speichern(punkte);
     } catch (const TGesperrt& fehler) {
@@ -191,10 +192,10 @@ bool TBestenliste::In_Datei_Speichern(const QString& pfad, const TPunkte& punkte
 {
     const QByteArray satz = Punktedatei::Satz_Kodieren(punkte);
     const QByteArray kopf(Punktedatei::Kopf, Punktedatei::Kopflaenge);
-    Reste_Entfernen(pfad);
-    if (!QFileInfo(pfad).isFile() && Datei_Anlegen(pfad, kopf + satz))
+    Reste_Entfernen(pfad, System);
+    if (!QFileInfo(pfad).isFile() && Datei_Anlegen(pfad, kopf + satz, System))
         return true;
-    TDateistrom datei(pfad, TDateistrom::TZugriff::Anhaengen, Sperrfrist);
+    TDateistrom datei(pfad, TDateistrom::TZugriff::Anhaengen, Sperrfrist, System);
     if (!Punktedatei::Hat_Kopf(datei.Anfang_Lesen(Punktedatei::Kopflaenge)))
         return Umwandeln(pfad, datei.Alles_Lesen(), punkte);
     Anhaengen(datei, satz);
@@ -227,7 +228,7 @@ bool TBestenliste::Umwandeln(const QString& pfad, const QByteArray& inhalt, cons
     for (const TPunkte& alt : Liste)
         neu += Punktedatei::Satz_Kodieren(alt);
     neu += Punktedatei::Satz_Kodieren(punkte);
-    Datei_Ersetzen(pfad, neu);
+    Datei_Ersetzen(pfad, neu, TErsetzen::Ganz, System);
     Liste.clear();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The high-score list: the records of morvanek.dat in the program's data folder, read and sorted
-// for the table, and the append of a finished game. The program (TProgramm) owns one.
+// for the table, and the append of a finished game. The program (TProgramm) owns one. Its files are
+// read and written through the TDateisystem it is given, the real one unless a test hands in another.
 
 #include "Dateistrom.h"
 #include "Punktedatei.h"
@@ -18,7 +19,8 @@ public:
     // (the player's own data folder) when that is another folder. Opening the file waits up to
     // `sperrfrist` for another program's lock.
     explicit TBestenliste(const QString& ordner, const QString& ausweichordner = {},
-                          std::chrono::milliseconds sperrfrist = TDateistrom::Sperrfrist);
+                          std::chrono::milliseconds sperrfrist = TDateistrom::Sperrfrist,
+                          TDateisystem& system = Dateisystem());
 
     QString Pfad() const { return Dateipfad; }
     const TPunkteListe& PunkteListe() const { return Liste; }
@@ -71,6 +73,7 @@ private:
     QString Dateipfad;
     QString Ausweichordner;
     std::chrono::milliseconds Sperrfrist;
+    TDateisystem& System;
     TPunkteListe Liste;
     int Spalte = Nach_Punkten;
 };

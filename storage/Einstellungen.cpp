@@ -80,11 +80,13 @@ TEinstellungen Einstellungen_Lesen(const QString& ordner)
     return einstellungen;
 }
 
-void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand)
+void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand, TDateisystem& system)
 {
     // One replacement of the file for all four keys: each write reads and rewrites it whole.
-    Ini_Schreiben(Datei(ordner), {{QStringLiteral("Size"), QStringLiteral("Full"), stand.Full},
-                                  {QStringLiteral("Size"), QStringLiteral("Left"), stand.Left},
-                                  {QStringLiteral("Size"), QStringLiteral("Top"), stand.Top},
-                                  {QStringLiteral("Sets"), QStringLiteral("SetNr"), stand.SetNr}});
+    Ini_Schreiben(Datei(ordner),
+                  {{QStringLiteral("Size"), QStringLiteral("Full"), stand.Full},
+                   {QStringLiteral("Size"), QStringLiteral("Left"), stand.Left},
+                   {QStringLiteral("Size"), QStringLiteral("Top"), stand.Top},
+                   {QStringLiteral("Sets"), QStringLiteral("SetNr"), stand.SetNr}},
+                  system);
 }

@@ -2,8 +2,10 @@
 // The settings file tavelin.ini in the program's folder: the look of the main window, its
 // position and size mode and the chosen stone set. Every key is read once at start; only the
 // window state and the stone set are written back at the end, the colour and shadow keys are
-// there for editing by hand.
+// there for editing by hand. The write goes through a TDateisystem (see Dateisystem.h), so that a
+// test can fail any step of it.
 
+#include "Dateisystem.h"
 #include "Farbwerte.h"
 
 #include <QString>
@@ -60,5 +62,6 @@ struct TFensterstand {
 
 // Writes Size/Full, Size/Left, Size/Top and Sets/SetNr in this order with one replacement of the
 // file, creating it when it is missing and keeping every other line. A file that cannot be written
-// raises "nach <Pfad> kann nicht geschrieben werden", and none of the four keys is written.
-void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand);
+// raises "nach <Pfad> kann nicht geschrieben werden", and none of the four keys is written. The
+// file is written through `system`, the real file system unless a test hands in another.
+void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand, TDateisystem& system = Dateisystem());
