@@ -330,7 +330,7 @@ void TDateistrom::Kuerzen(qsizetype laenge)
 
 QByteArray TDateistrom::Lesen(qsizetype hoechstens) const
 {
-    auto bytes = Vom_Anfang_Lesen(System, Handle, hoechstens);
+    auto bytes = Bytes_Lesen(System, Handle, hoechstens);
     if (!bytes)
         throw TFehler(QStringLiteral("Stream-Read-Fehler"));
     return std::move(*bytes);

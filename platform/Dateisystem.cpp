@@ -75,12 +75,13 @@ TDateisystem& Dateisystem()
     return posix;
 }
 
-std::optional<QByteArray> Vom_Anfang_Lesen(TDateisystem& system, int handle, qsizetype n)
+std::optional<QByteArray> Bytes_Lesen(TDateisystem& system, int handle, qsizetype n, off_t ab)
 {
     QByteArray bytes(n, Qt::Uninitialized);
     qsizetype gelesen = 0;
     while (gelesen < n) {
-        const ssize_t stueck = system.Lesen(handle, bytes.data() + gelesen, std::size_t(n - gelesen), off_t(gelesen));
+        const ssize_t stueck =
+            system.Lesen(handle, bytes.data() + gelesen, std::size_t(n - gelesen), ab + off_t(gelesen));
         if (stueck == 0)
             break;
         if (stueck < 0 && errno != EINTR)

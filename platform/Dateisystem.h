@@ -67,6 +67,6 @@ public:
 // The real file system. It holds no state, so the whole program shares it.
 TDateisystem& Dateisystem();
 
-// Up to n bytes from the start of the open file, read again where a signal interrupted the read;
-// nothing when reading fails.
-std::optional<QByteArray> Vom_Anfang_Lesen(TDateisystem& system, int handle, qsizetype n);
+// Up to n bytes of the open file from the given place on (fewer at its end), read again where a
+// signal interrupted the read; nothing when reading fails.
+std::optional<QByteArray> Bytes_Lesen(TDateisystem& system, int handle, qsizetype n, off_t ab = 0);

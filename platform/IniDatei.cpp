@@ -2,29 +2,25 @@
 
 #include "Dateistrom.h"
 #include "Fehler.h"
+#include "Lesedatei.h"
 
 #include <QFile>
-#include <QScopeGuard>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
 
 // The file's bytes, empty when it is missing, nothing when something is there that cannot be read
-// as a file. Opened without waiting, so that a pipe of its name never blocks the program, and read
-// only when it is a regular file, so that a device never fills the memory.
+// as a file (a pipe, a device, a folder: see TLesedatei).
 std::optional<QByteArray> Datei_Lesen(TDateisystem& system, const QString& pfad)
 {
     const QByteArray name = QFile::encodeName(pfad);
-    const int handle = system.Oeffnen(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    TLesedatei datei(name.toStdString(), system);
     struct stat stand {};
-    if (handle < 0)
+    if (!datei.Offen())
         return system.Status_Pfad(name, stand) == 0 ? std::nullopt : std::optional(QByteArray());
-    const auto schliessen = qScopeGuard([&] { system.Schliessen(handle); });
-    if (system.Status(handle, stand) != 0 || !S_ISREG(stand.st_mode))
-        return std::nullopt;
-    return Vom_Anfang_Lesen(system, handle, qsizetype(stand.st_size));
+    QByteArray bytes = datei.Lesen(datei.Groesse());
+    return datei.Fehler() ? std::nullopt : std::optional(std::move(bytes));
 }
 
 } // namespace

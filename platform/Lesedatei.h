@@ -3,6 +3,8 @@
 // someone writes to it, and a device such as /dev/zero gives bytes without end: only a regular
 // file is opened, so neither can hold up the program. No lock is taken; the file is read as it is.
 
+#include "Dateisystem.h"
+
 #include <QByteArray>
 
 #include <filesystem>
@@ -12,7 +14,7 @@ public:
     // Opens the path (its bytes as the file system has them). Whether that gave a regular file
     // says Offen(): not when nothing is there, or a folder, a pipe, a device or a socket (or a link
     // to one), or the file cannot be read.
-    explicit TLesedatei(const std::filesystem::path& Pfad);
+    explicit TLesedatei(const std::filesystem::path& Pfad, TDateisystem& System = Dateisystem());
     ~TLesedatei();
     TLesedatei(const TLesedatei&) = delete;
     TLesedatei& operator=(const TLesedatei&) = delete;
@@ -26,7 +28,9 @@ public:
     bool Fehler() const { return Lesefehler; }
 
 private:
+    TDateisystem& System;
     int Handle = -1;
     qint64 Bytes = 0;
+    qint64 Gelesen = 0;
     bool Lesefehler = false;
 };

@@ -128,10 +128,10 @@ TEST(Dateisystem, ReadsFromTheStartThroughInterruptionsAndGivesNothingOnAnError)
     const int handle = system.Oeffnen(QFile::encodeName(datei), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(handle, 0);
     system.Fehlschlagen(TSchritt::Lesen, 1, EINTR);
-    EXPECT_EQ(Vom_Anfang_Lesen(system, handle, 4), QByteArray("0123"));
-    EXPECT_EQ(Vom_Anfang_Lesen(system, handle, 100), QByteArray("0123456789"));
+    EXPECT_EQ(Bytes_Lesen(system, handle, 4), QByteArray("0123"));
+    EXPECT_EQ(Bytes_Lesen(system, handle, 100), QByteArray("0123456789"));
     system.Fehlschlagen(TSchritt::Lesen, system.Anzahl(TSchritt::Lesen) + 1, EIO);
-    EXPECT_EQ(Vom_Anfang_Lesen(system, handle, 4), std::nullopt);
+    EXPECT_EQ(Bytes_Lesen(system, handle, 4), std::nullopt);
     system.Schliessen(handle);
 }
 
