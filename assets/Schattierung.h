@@ -8,21 +8,21 @@
 
 class QPainter;
 
-namespace Shading {
+namespace Schattierung {
 
 // a blended towards b by t (0 gives a, 1 gives b), alpha included.
-QColor mix(const QColor& a, const QColor& b, double t);
+QColor Mischen(const QColor& a, const QColor& b, double t);
 
 // A fresh ARGB image filled with one colour (transparent when none is given).
-QImage canvas(int width, int height, const QColor& fill = Qt::transparent);
+QImage Leeres_Bild(int breite, int hoehe, const QColor& fuellung = Qt::transparent);
 
 // A ball lit from the upper left: dark rim, coloured body, soft highlight and a small specular spot.
-void paintSphere(QPainter& painter, QPointF centre, double radius, const QColor& base);
+void Kugel_Malen(QPainter& maler, QPointF mitte, double radius, const QColor& grundfarbe);
 
-// A round halo that fades from `colour` at `inner` to nothing at `outer`.
-void paintGlow(QPainter& painter, QPointF centre, double inner, double outer, const QColor& colour);
+// A round halo that fades from `farbe` at `innen` to nothing at `aussen`.
+void Schein_Malen(QPainter& maler, QPointF mitte, double innen, double aussen, const QColor& farbe);
 
 // A value in [-1, 1] that depends only on `index`: the same grain on every run.
-double grain(int index);
+double Maserung(int index);
 
-} // namespace Shading
+} // namespace Schattierung

@@ -4,18 +4,18 @@
 
 #include <QImage>
 
-enum class TitleSymbol { Minimize, Maximize, Close };
+enum class TTitelknopf { Minimieren, Maximieren, Schliessen };
 
-namespace TitleButtons {
+namespace Titelknoepfe {
 
-inline constexpr int Size = 12;
-inline constexpr int Top = 2; // the buttons' top edge in the title strip
+inline constexpr int Groesse = 12;
+inline constexpr int Oben = 2; // the buttons' top edge in the title strip
 
 // The pressed face of the maximise button shows the restore symbol: that button stays down while the
 // window is maximised.
-QImage face(TitleSymbol symbol, bool pressed);
+QImage Gesicht(TTitelknopf knopf, bool gedrueckt);
 
 // Pure black on the round button, white on the four corners around it.
-QImage mask();
+QImage Maske();
 
-} // namespace TitleButtons
+} // namespace Titelknoepfe

@@ -4,11 +4,11 @@
 
 #include <QImage>
 
-namespace SplashScene {
+namespace Startbild {
 
-inline constexpr int Width = 250;
-inline constexpr int Height = 168;
+inline constexpr int Breite = 250;
+inline constexpr int Hoehe = 168;
 
-QImage paint();
+QImage Malen();
 
-} // namespace SplashScene
+} // namespace Startbild

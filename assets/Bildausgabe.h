@@ -4,16 +4,16 @@
 
 #include <QString>
 
-namespace AssetWriter {
+namespace Bildausgabe {
 
 // The folder beside the program: Layout/ with the skin bitmaps and one SET... folder per stone set.
-void writeRuntimeFolder(const QString& folder);
+void Programmordner_Schreiben(const QString& ordner);
 
 // icon.png, logo.png (Qt writes no GIF, so the transparent logo is a PNG) and splash.jpg, which the
 // build compiles into the program.
-void writeEmbeddedPictures(const QString& folder);
+void Ressourcenbilder_Schreiben(const QString& ordner);
 
 // Mock-ups of the main window at the normal size and at 1920 × 1080, and sheets of stones and buttons.
-void writePreviews(const QString& folder);
+void Vorschauen_Schreiben(const QString& ordner);
 
-} // namespace AssetWriter
+} // namespace Bildausgabe

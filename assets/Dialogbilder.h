@@ -3,12 +3,12 @@
 
 #include <QImage>
 
-namespace DialogPictures {
+namespace Dialogbilder {
 
 // 32 × 32: a four-by-four patch of board in the five stone colours, gaps transparent.
-QImage icon();
+QImage Programmsymbol();
 
 // 60 × 41 on a transparent background: a small pyramid of shaded stones.
-QImage logo();
+QImage Logo();
 
-} // namespace DialogPictures
+} // namespace Dialogbilder

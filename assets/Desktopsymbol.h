@@ -6,16 +6,16 @@
 #include <QString>
 #include <array>
 
-namespace DesktopIcons {
+namespace Desktopsymbol {
 
 // The pixel sizes of the PNG files, as the hicolor icon theme names its folders.
-inline constexpr std::array<int, 9> Sizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+inline constexpr std::array<int, 9> Groessen = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 // The icon as an SVG document on a 64 × 64 canvas.
-QByteArray svg();
+QByteArray Svg();
 
 // Writes tavelin.svg and tavelin-N.png for every size into the folder; throws std::runtime_error
 // naming a file that could not be written.
-void write(const QString& folder);
+void Schreiben(const QString& ordner);
 
-} // namespace DesktopIcons
+} // namespace Desktopsymbol

@@ -4,16 +4,16 @@
 #include <QImage>
 #include <QSize>
 
-namespace Preview {
+namespace Vorschau {
 
 // The main window at the given client size, put together the way the program lays it out:
 // frame pictures stretched, buttons in their three states, the score in orange, a board of set 1.
-QImage mainWindow(QSize client);
+QImage Hauptfenster(QSize flaeche);
 
 // Every stone of every set at its own size and enlarged three times.
-QImage stoneSheet();
+QImage Steinbogen();
 
 // Button faces and masks enlarged four times, to judge them pixel by pixel.
-QImage buttonSheet();
+QImage Knopfbogen();
 
-} // namespace Preview
+} // namespace Vorschau

@@ -7,19 +7,19 @@
 #include <QColor>
 #include <QImage>
 
-namespace FrameTones {
+namespace Rahmentoene {
 
-inline constexpr int HeaderHeight = 100;
-inline constexpr int DragStripHeight = 25;
-inline constexpr int FootHeight = 27;
-inline constexpr int PanelWidth = 154;
+inline constexpr int Kopfhoehe = 100;
+inline constexpr int Zugleistenhoehe = 25;
+inline constexpr int Fusshoehe = 27;
+inline constexpr int Seitenbreite = 154;
 
-QColor header(int y);
-QColor foot(int y);
-QColor panel(int x);
+QColor Kopfton(int y);
+QColor Fusston(int y);
+QColor Seitenton(int x);
 
 // An image whose every row (or column) has the tone given for its index.
-QImage rows(int width, int height, QColor (*tone)(int));
-QImage columns(int width, int height, QColor (*tone)(int));
+QImage Zeilenweise(int breite, int hoehe, QColor (*ton)(int));
+QImage Spaltenweise(int breite, int hoehe, QColor (*ton)(int));
 
-} // namespace FrameTones
+} // namespace Rahmentoene

@@ -5,9 +5,9 @@
 #include <QString>
 #include <vector>
 
-struct SkinFile {
-    QString name; // file name with extension
-    QImage (*paint)();
+struct TSkindatei {
+    QString Name; // file name with extension
+    QImage (*Malen)();
 };
 
-const std::vector<SkinFile>& skinFiles();
+const std::vector<TSkindatei>& Skindateien();
