@@ -1,14 +1,12 @@
 #pragma once
-// Small boards for the engine tests, written as rows from top to bottom: '1' to '5' a stone,
+// Small positions for the engine tests, written as rows from top to bottom: '1' to '5' a stone,
 // 'a' to 'e' the same colours highlighted, '.' an empty cell. Rows given are the bottom rows;
 // missing rows above are empty, and short rows are padded with empty cells on the right.
 
-#include "Spielbeobachter.h"
 #include "Spielstand.h"
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 inline std::uint8_t Code_Aus_Zeichen(char z)
@@ -29,7 +27,7 @@ inline char Zeichen_Aus_Code(std::uint8_t code)
     return '.';
 }
 
-inline TSpielstand Brett(const std::vector<std::string>& zeilen, int erste = 0, int letzte = 22)
+inline TSpielstand Stand_Aus_Zeilen(const std::vector<std::string>& zeilen, int erste = 0, int letzte = 22)
 {
     TSpielstand stand{};
     for (auto& spalte : stand.Feld)
@@ -49,8 +47,8 @@ inline TSpielstand Brett(const std::vector<std::string>& zeilen, int erste = 0, 
     return stand;
 }
 
-// The bottom rows of a board as text, in the notation above, trailing empty cells cut.
-inline std::vector<std::string> Zeilen(const TSpielstand& stand, int anzahl)
+// The bottom rows of a position as text, in the notation above, trailing empty cells cut.
+inline std::vector<std::string> Zeilen_Aus_Stand(const TSpielstand& stand, int anzahl)
 {
     std::vector<std::string> zeilen;
     for (int z = Zeilenanzahl - anzahl; z < Zeilenanzahl; ++z) {
@@ -62,34 +60,3 @@ inline std::vector<std::string> Zeilen(const TSpielstand& stand, int anzahl)
     }
     return zeilen;
 }
-
-// Records what the engine reports, and keeps a mirror of the board drawn from the reports.
-class TProtokoll : public TSpielbeobachter {
-public:
-    using Zelle = std::tuple<int, int, std::uint8_t>;
-
-    void Stein_Zeichnen(int s, int z, std::uint8_t code) override
-    {
-        Gezeichnet.emplace_back(s, z, code);
-        Spiegel[s][z] = code;
-    }
-    void Anzeige_Aktualisieren() override { ++Anzeigen; }
-    void Anzeige_Nullen() override { ++Nullungen; }
-    void Rueck_Freigeben(bool frei) override { Freigaben.push_back(frei); }
-    void Wieder_Freigeben(bool frei) override { Wiederfreigaben.push_back(frei); }
-
-    void Vergessen()
-    {
-        Gezeichnet.clear();
-        Freigaben.clear();
-        Wiederfreigaben.clear();
-        Anzeigen = Nullungen = 0;
-    }
-
-    std::vector<Zelle> Gezeichnet;
-    std::vector<bool> Freigaben;
-    std::vector<bool> Wiederfreigaben;
-    int Anzeigen = 0;
-    int Nullungen = 0;
-    decltype(TSpielstand::Feld) Spiegel{};
-};
