@@ -12,16 +12,6 @@
 
 namespace {
 
-// The state with every highlighted cell turned back into its plain colour.
-TSpielstand Ohne_Markierung(TSpielstand stand)
-{
-    for (auto& spalte : stand.Feld)
-        for (auto& code : spalte)
-            if (Ist_Markiert(code))
-                code = std::uint8_t(code - Markiert_Versatz);
-    return stand;
-}
-
 // Recomputes from the board what the engine must hold after every operation.
 void Invarianten_Pruefen(const TSpielregeln& regeln, const TProtokoll& protokoll)
 {
