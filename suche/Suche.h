@@ -104,5 +104,5 @@ private:
     TLinie Linie;
     TStelle Danach;
     TLinie Rest;
-    std::uint64_t Hinweise = 0;
+    std::uint64_t Tippanzahl = 0;
 };
