@@ -51,7 +51,7 @@ int Balkenende(const QImage& bild)
     return -1;
 }
 
-TEST(TFSplash, BalkenFolgtDenPositionenSofort)
+TEST(TFSplash, BarFollowsThePositionsAtOnce)
 {
     TFSplash splash;
     splash.Anzeigen();
@@ -82,7 +82,7 @@ TEST(TFSplash, BalkenFolgtDenPositionenSofort)
     splash.Verbergen();
 }
 
-TEST(TFSplash, ObenAufDemBildschirmUndDanachVerborgen)
+TEST(TFSplash, StaysOnTopCentredOnTheScreenAndKeepsReportingWhenHidden)
 {
     TFSplash splash;
     EXPECT_EQ(splash.Panel3D1->size(), QSize(280, 198)); // sized to the 250 x 168 picture
