@@ -13,6 +13,7 @@
 #include "Programmordner.h"
 #include "Sonderdateien.h"
 #include "Spielbrett.h"
+#include "Startpositionen.h"
 #include "VeskButton.h"
 #include "Zugleiste.h"
 
@@ -761,10 +762,7 @@ TEST_F(MorvanekTest, SkinLoadingReportsItsProgress)
     Fenster = std::make_unique<TFMorvanek>(Ordner.path());
     std::vector<int> positionen;
     Fenster->Layout_Laden([&](int p) { positionen.push_back(p); });
-    std::vector<int> erwartet = {1, 2, 3, 4, 5, 6, 6, 7, 8, 6, 7, 8, 6, 7, 8};
-    for (int p = 9; p <= 36; ++p)
-        erwartet.push_back(p);
-    EXPECT_EQ(positionen, erwartet);
+    EXPECT_EQ(positionen, Layoutpositionen());
     EXPECT_FALSE(I("I_Kopf")->Picture().isNull());
     EXPECT_FALSE(B("B_Info")->ButtGedrueckt().isNull());
     EXPECT_FALSE(B("B_Close")->ButtMaske().isNull());
