@@ -3,6 +3,7 @@
 
 #include "Morvanek_U.h"
 
+#include "../engine/Steinwahl.h"
 #include "../shell/Modal.h"
 #include "Bild_Laden.h"
 #include "Bildfeld.h"
@@ -121,21 +122,9 @@ protected:
     // A stone of a group whose left neighbour has another colour, searched in one column.
     std::optional<TZelle> Gruppenstein(int spalte) const
     {
-        const TSpielregeln& r = Fenster->Regeln();
-        for (int zeile = 0; zeile < Zeilenanzahl; ++zeile)
-            if (r.Hat_Gleichen_Nachbarn(spalte, zeile) && r.Code(spalte - 1, zeile) != r.Code(spalte, zeile))
-                return TZelle{spalte, zeile};
-        return std::nullopt;
+        return ::Gruppenstein<TZelle>(Fenster->Regeln(), spalte, spalte);
     }
-
-    int Markierte() const
-    {
-        int n = 0;
-        for (const auto& spalte : Fenster->Regeln().Spielstand().Feld)
-            for (std::uint8_t code : spalte)
-                n += Ist_Markiert(code);
-        return n;
-    }
+    int Markierte() const { return ::Markierte(Fenster->Regeln().Spielstand()); }
 
     QTemporaryDir Ordner;
     std::unique_ptr<TFMorvanek> Fenster;
