@@ -1,5 +1,5 @@
 #pragma once
-// The state of one game, copied whole by the undo history, and the cell codes of the board.
+// The state of one game, copied whole by the undo history, its cell codes and its plain position.
 
 #include <array>
 #include <cstdint>
@@ -30,3 +30,14 @@ struct TSpielstand {
 
     bool operator==(const TSpielstand&) const = default;
 };
+
+// The position with every highlighted stone back to its plain colour: what a position is worth
+// comparing by, since a highlight changes no stone.
+inline TSpielstand Ohne_Markierung(TSpielstand stand)
+{
+    for (auto& spalte : stand.Feld)
+        for (std::uint8_t& code : spalte)
+            if (Ist_Markiert(code))
+                code = std::uint8_t(code - Markiert_Versatz);
+    return stand;
+}

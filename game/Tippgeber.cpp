@@ -2,20 +2,6 @@
 
 #include <QMetaObject>
 
-namespace {
-
-// The position with every highlighted stone back to its plain colour.
-TSpielstand Ohne_Auswahl(TSpielstand Stand)
-{
-    for (auto& spalte : Stand.Feld)
-        for (std::uint8_t& code : spalte)
-            if (Ist_Markiert(code))
-                code = std::uint8_t(code - Markiert_Versatz);
-    return Stand;
-}
-
-} // namespace
-
 TTippgeber::TTippgeber(std::chrono::milliseconds dauer, QObject* eltern) : QObject(eltern), Dauer(dauer) {}
 
 TTippgeber::~TTippgeber()
@@ -27,7 +13,7 @@ TTippgeber::~TTippgeber()
 
 void TTippgeber::Anfordern(const TSpielstand& stand)
 {
-    Gefragt = Ohne_Auswahl(stand);
+    Gefragt = Ohne_Markierung(stand);
     if (!Laeuft) {
         Starten();
         return;
@@ -52,7 +38,7 @@ void TTippgeber::Starten()
     });
 }
 
-bool TTippgeber::Passt(const TSpielstand& stand) const { return Ohne_Auswahl(stand) == Gefragt; }
+bool TTippgeber::Passt(const TSpielstand& stand) const { return Ohne_Markierung(stand) == Gefragt; }
 
 void TTippgeber::Fertig(const TRatgeber::TAntwort& antwort)
 {

@@ -1,6 +1,6 @@
 #include "Dialogteile.h"
 
-#include "EmbeddedAssets.h"
+#include "Bildressourcen.h"
 #include "Kanten.h"
 #include "Label3D.h"
 #include "Panel3D.h"
@@ -78,7 +78,7 @@ TTitelband Titelband_Anlegen(QWidget* parent, const QRect& lage, const QString& 
     teile.Band->SetBevelOuter(TPanelBevel::bvLowered);
     teile.Band->SetColor(clBtnShadow);
     const QRect innen = Panel_Innen(*teile.Band);
-    teile.Symbol = Bild_Anlegen(teile.Band, embeddedPicturePath(EmbeddedPicture::Icon),
+    teile.Symbol = Bild_Anlegen(teile.Band, Ressourcenpfad(TBildressource::Programmsymbol),
                                 QRect(innen.topLeft(), QSize(symbolbreite, innen.height())));
 
     teile.Titel = new TLabel3D(teile.Band);

@@ -1,7 +1,7 @@
 #include "Info_U.h"
 
+#include "Bildressourcen.h"
 #include "Dialogteile.h"
-#include "EmbeddedAssets.h"
 #include "Label3D.h"
 #include "Panel3D.h"
 
@@ -45,7 +45,7 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent)
     L_Titel = titel.Titel;
     L_Titel->resize(L_Titel->width() - Bildfeld.width(), L_Titel->height());
     const QRect bandinnen = titel.Symbol->geometry();
-    I_Logo = Bild_Anlegen(titel.Band, embeddedPicturePath(EmbeddedPicture::Logo),
+    I_Logo = Bild_Anlegen(titel.Band, Ressourcenpfad(TBildressource::Logo),
                           QRect(QPoint(L_Titel->geometry().right() + 1, bandinnen.top()), bandinnen.size()));
 
     const int textoben = Titelhoehe + Abstand;

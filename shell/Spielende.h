@@ -1,11 +1,12 @@
 #pragma once
-// What follows the end of a game, once the main window has set Spielende and disabled undo: ask
-// for the player's name, store the result with the current local date and time, and show the
-// high-score table with the new record selected. An empty name stores nothing and shows no table;
-// a name of blanks counts. The windows go on painting while the result is stored, under the wait
-// cursor, and clicks and keys wait for it. When another program keeps the file locked, the player
-// is asked whether to try again; giving up stores nothing and shows no table. Other errors of the
-// high-score file (TFehler) reach the caller, and the table is then not shown.
+// What follows the end of a game, once the game controller has set Spielende and disabled taking
+// back and redoing: ask for the player's name, store the result with the current local date and
+// time, and show the high-score table with the new record selected. An empty name stores nothing
+// and shows no table; a name of blanks counts. The windows go on painting while the result is
+// stored, under the wait cursor, and clicks and keys wait for it. When another program keeps the
+// file locked, the player is asked whether to try again; giving up stores nothing and shows no
+// table. Other errors of the high-score file (TFehler) reach the caller, and the table is then not
+// shown.
 
 #include <cstdint>
 

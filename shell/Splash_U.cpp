@@ -1,8 +1,8 @@
 #include "Splash_U.h"
 
+#include "Bildressourcen.h"
 #include "Dialogplatz.h"
 #include "Dialogteile.h"
-#include "EmbeddedAssets.h"
 #include "Label3D.h"
 #include "Layout_Laden.h"
 #include "Panel3D.h"
@@ -65,7 +65,7 @@ TFSplash::TFSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
     Panel3D1->SetPictureStretch(true);
     Panel3D1->SetPictureCenter(true);
     Panel3D1->SetPictureAutoSize(true);
-    Panel3D1->SetPicture(QImage(embeddedPicturePath(EmbeddedPicture::Splash)));
+    Panel3D1->SetPicture(QImage(Ressourcenpfad(TBildressource::Startbild)));
     oben += Bildhoehe;
 
     Label3D3 = Zeile_Anlegen(flaeche, oben, 30, QStringLiteral("Lese Einstellungen ..."),

@@ -2,9 +2,9 @@
 // and the message loop until the main window closes.
 #include "Anwendung.h"
 #include "Befehlszeile.h"
+#include "Bildressourcen.h"
 #include "Datenordner.h"
 #include "Einzelinstanz.h"
-#include "EmbeddedAssets.h"
 #include "Programm.h"
 #include "Schriften.h"
 #include "Weckruf.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         return *ende;
     // The name only, not a display name: Qt would append that to every window title.
     QCoreApplication::setApplicationName(QStringLiteral("Tavelin"));
-    QGuiApplication::setWindowIcon(QIcon(embeddedPicturePath(EmbeddedPicture::Icon)));
+    QGuiApplication::setWindowIcon(QIcon(Ressourcenpfad(TBildressource::Programmsymbol)));
     Schriften_Einrichten();
 
     std::optional<TProgramm> programm;

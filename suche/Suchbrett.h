@@ -1,8 +1,8 @@
 #pragma once
 // The board as the search plays it: the same rules as the rules engine, made for speed. One byte
 // per cell in a flat array with a border of empty cells, each column stored from the bottom up,
-// group finding with an explicit stack, no highlight, no undo history and no observer; a copy is
-// a few hundred bytes, so the search copies positions instead of taking moves back.
+// groups listed by union-find and flooded with an explicit stack, no highlight, no undo history,
+// no observer; a copy is a few hundred bytes, so the search copies positions, never takes back.
 
 #include "Spielstand.h"
 

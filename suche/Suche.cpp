@@ -206,7 +206,7 @@ TRatgeber::TAntwort TRatgeber::Raten(const TSpielstand& Stand, std::chrono::mill
     antwort.Gefragt = {brett.Kennung(), brett.Punkte()};
     const TLinie* bekannt = antwort.Gefragt == Danach ? &Rest : antwort.Gefragt == Gefragt ? &Linie : nullptr;
     // Each hint given plays its playouts from a seed of its own.
-    TSuche suche(Hinweise + 1, Halt);
+    TSuche suche(Tippanzahl + 1, Halt);
     antwort.Linie = suche.Suchen(brett, Dauer, bekannt);
     const auto zug = antwort.Linie.Zuege.front();
     brett.Entfernen(TSuchbrett::Feld(zug.first, zug.second));
@@ -218,7 +218,7 @@ void TRatgeber::Merken(const TAntwort& Antwort)
 {
     if (Antwort.Linie.Zuege.empty())
         return;
-    ++Hinweise;
+    ++Tippanzahl;
     Gefragt = Antwort.Gefragt;
     Linie = Antwort.Linie;
     Danach = Antwort.Danach;

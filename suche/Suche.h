@@ -1,8 +1,8 @@
 #pragma once
 // The search for a good line of play: a beam search over positions whose children are judged by
 // random playouts that spare the most frequent colour (so that it ends as one large group), run
-// again with a doubled beam width while time is left. Every playout that beats the best line so
-// far becomes the best line, so the search can be stopped at any moment with a complete line.
+// again while time is left with a beam as wide as the time left allows. Every playout that beats
+// the best line so far becomes it, so the search can be stopped at any moment with a full line.
 
 #include "Spielstand.h"
 #include "Suchbrett.h"
@@ -104,5 +104,5 @@ private:
     TLinie Linie;
     TStelle Danach;
     TLinie Rest;
-    std::uint64_t Hinweise = 0;
+    std::uint64_t Tippanzahl = 0;
 };

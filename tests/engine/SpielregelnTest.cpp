@@ -1,7 +1,8 @@
 // The rules engine on small boards: dealing, highlighting, removing, falling, closing columns,
 // points and the move test, with what it reports to the view.
-#include "Brett.h"
+#include "Protokoll.h"
 #include "Spielregeln.h"
+#include "Spielstandtext.h"
 
 #include <gtest/gtest.h>
 
@@ -176,17 +177,17 @@ TEST_F(Spielregeln, OneColourIsOneGroupWorthAllPoints)
 
 TEST_F(Spielregeln, MarkingReportsCellsLeftRightUpDown)
 {
-    Regeln.Stand_Setzen(Brett({".1.", "111", "213"}));
+    Regeln.Stand_Setzen(Stand_Aus_Zeilen({".1.", "111", "213"}));
     Regeln.Auswahl_Treffen(1, 13);
     using Z = TProtokoll::Zelle;
     EXPECT_EQ(Protokoll.Gezeichnet, (std::vector<Z>{{1, 13, 6}, {0, 13, 6}, {2, 13, 6}, {1, 12, 6}, {1, 14, 6}}));
     EXPECT_EQ(Regeln.Auswahl(), 15);
-    EXPECT_EQ(Zeilen(Regeln.Spielstand(), 3), (std::vector<std::string>{".a", "aaa", "2a3"}));
+    EXPECT_EQ(Zeilen_Aus_Stand(Regeln.Spielstand(), 3), (std::vector<std::string>{".a", "aaa", "2a3"}));
 }
 
 TEST_F(Spielregeln, HighlightingIgnoresLoneStonesEmptyCellsAndHighlightedCells)
 {
-    const TSpielstand stand = Brett({"12", "31"});
+    const TSpielstand stand = Stand_Aus_Zeilen({"12", "31"});
     struct Fall {
         int Spalte, Zeile;
     };
@@ -197,14 +198,14 @@ TEST_F(Spielregeln, HighlightingIgnoresLoneStonesEmptyCellsAndHighlightedCells)
         EXPECT_EQ(Regeln.Auswahl(), 0);
     }
     // A highlighted cell is no start for a new highlight: marking from it would empty the group.
-    Regeln.Stand_Setzen(Brett({"aa", "31"}));
+    Regeln.Stand_Setzen(Stand_Aus_Zeilen({"aa", "31"}));
     Regeln.Auswahl_Treffen(0, 13);
-    EXPECT_EQ(Zeilen(Regeln.Spielstand(), 2), (std::vector<std::string>{"aa", "31"}));
+    EXPECT_EQ(Zeilen_Aus_Stand(Regeln.Spielstand(), 2), (std::vector<std::string>{"aa", "31"}));
 }
 
 TEST_F(Spielregeln, ALoneStoneIsReportedTwiceAndKeepsItsColour)
 {
-    Regeln.Stand_Setzen(Brett({"12"}));
+    Regeln.Stand_Setzen(Stand_Aus_Zeilen({"12"}));
     Regeln.Auswahl_Treffen(0, 14);
     using Z = TProtokoll::Zelle;
     EXPECT_EQ(Protokoll.Gezeichnet, (std::vector<Z>{{0, 14, 6}, {0, 14, 1}}));
@@ -214,9 +215,9 @@ TEST_F(Spielregeln, ALoneStoneIsReportedTwiceAndKeepsItsColour)
 
 TEST_F(Spielregeln, ClearingTheHighlightRestoresThePlainColours)
 {
-    Regeln.Stand_Setzen(Brett({"b3", "bb"}));
+    Regeln.Stand_Setzen(Stand_Aus_Zeilen({"b3", "bb"}));
     Regeln.Auswahl_Aufheben();
-    EXPECT_EQ(Zeilen(Regeln.Spielstand(), 2), (std::vector<std::string>{"23", "22"}));
+    EXPECT_EQ(Zeilen_Aus_Stand(Regeln.Spielstand(), 2), (std::vector<std::string>{"23", "22"}));
     EXPECT_EQ(Regeln.Auswahl(), 0);
     EXPECT_EQ(Protokoll.Gezeichnet.size(), 3u);
     EXPECT_EQ(Protokoll.Anzeigen, 1);
@@ -247,14 +248,14 @@ class Entfernen : public Spielregeln, public ::testing::WithParamInterface<Entfe
 TEST_P(Entfernen, LetsStonesFallAndClosesColumnsTowardsColumn12)
 {
     const auto& fall = GetParam();
-    Regeln.Stand_Setzen(Brett(fall.Vorher));
+    Regeln.Stand_Setzen(Stand_Aus_Zeilen(fall.Vorher));
     Regeln.Auswahl_Treffen(fall.Spalte, fall.Zeile);
     Regeln.Gruppe_Entfernen(fall.Spalte, fall.Zeile);
-    EXPECT_EQ(Zeilen(Regeln.Spielstand(), int(fall.Nachher.size())), fall.Nachher);
+    EXPECT_EQ(Zeilen_Aus_Stand(Regeln.Spielstand(), int(fall.Nachher.size())), fall.Nachher);
     EXPECT_EQ(Regeln.Spielstand().Erste_Spalte, fall.Erste);
     EXPECT_EQ(Regeln.Spielstand().Letzte_Spalte, fall.Letzte);
     // The view saw every change: its mirror of the board matches.
-    TSpielstand gespiegelt = Brett(fall.Vorher);
+    TSpielstand gespiegelt = Stand_Aus_Zeilen(fall.Vorher);
     for (const auto& [s, z, code] : Protokoll.Gezeichnet)
         gespiegelt.Feld[s][z] = code;
     EXPECT_EQ(gespiegelt.Feld, Regeln.Spielstand().Feld);
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Spielregeln, RemovalCountsPointsAndStonesAndEnablesTakingBack)
 {
-    Regeln.Stand_Setzen(Brett({"2", "1", "11", "311"}));
+    Regeln.Stand_Setzen(Stand_Aus_Zeilen({"2", "1", "11", "311"}));
     Regeln.Auswahl_Treffen(1, 14);
     EXPECT_EQ(Regeln.Auswahl(), 15);
     Protokoll.Vergessen();
@@ -296,12 +297,12 @@ TEST_F(Spielregeln, RemovalCountsPointsAndStonesAndEnablesTakingBack)
     EXPECT_EQ(Protokoll.Freigaben, std::vector<bool>{true});
     EXPECT_EQ(Protokoll.Anzeigen, 1);
     EXPECT_EQ(Regeln.Stufen().Anzahl(), 1);
-    EXPECT_EQ(Zeilen(stand, 2), (std::vector<std::string>{"............2", "............3"}));
+    EXPECT_EQ(Zeilen_Aus_Stand(stand, 2), (std::vector<std::string>{"............2", "............3"}));
 }
 
 TEST_F(Spielregeln, RemovingANonHighlightedCellDoesNothing)
 {
-    const TSpielstand stand = Brett({"11", "23"});
+    const TSpielstand stand = Stand_Aus_Zeilen({"11", "23"});
     Regeln.Stand_Setzen(stand);
     for (auto [s, z] : {std::pair{0, 13}, std::pair{5, 14}, std::pair{-1, 0}, std::pair{0, 15}})
         Regeln.Gruppe_Entfernen(s, z);
@@ -312,7 +313,7 @@ TEST_F(Spielregeln, RemovingANonHighlightedCellDoesNothing)
 TEST_F(Spielregeln, MoveTestLooksForEqualNeighboursWithinTheBounds)
 {
     struct Fall {
-        std::vector<std::string> Brett;
+        std::vector<std::string> Zeilen;
         int Erste, Letzte;
         bool Moeglich;
     };
@@ -328,8 +329,8 @@ TEST_F(Spielregeln, MoveTestLooksForEqualNeighboursWithinTheBounds)
     };
     // clang-format on
     for (const auto& fall : faelle) {
-        Regeln.Stand_Setzen(Brett(fall.Brett, fall.Erste, fall.Letzte));
-        EXPECT_EQ(Regeln.Zug_Moeglich(), fall.Moeglich) << ::testing::PrintToString(fall.Brett);
+        Regeln.Stand_Setzen(Stand_Aus_Zeilen(fall.Zeilen, fall.Erste, fall.Letzte));
+        EXPECT_EQ(Regeln.Zug_Moeglich(), fall.Moeglich) << ::testing::PrintToString(fall.Zeilen);
     }
 }
 

@@ -1,6 +1,7 @@
 // Taking removals back: the history of up to 100 states, what is redrawn, and the undo command.
-#include "Brett.h"
+#include "Protokoll.h"
 #include "Spielregeln.h"
+#include "Spielstandtext.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TSpielstand Paarbrett()
             const int basis = s % 2 == 0 ? 1 : 3;
             zeilen[z] += char('0' + basis + (paar % 2 == 0 ? 1 : 0));
         }
-    return Brett(zeilen);
+    return Stand_Aus_Zeilen(zeilen);
 }
 
 struct Stufen : ::testing::Test {
@@ -57,7 +58,7 @@ TEST_F(Stufen, OneHundredAndOneRemovalsKeepTheNewestHundred)
 TEST_F(Stufen, TakingBackRestoresPointsCountsAndBoundsWithNothingHighlighted)
 {
     // The removal empties column 12 and closes the columns; the bounds move.
-    const TSpielstand vorher = Brett({"............3", "..........1234.5"});
+    const TSpielstand vorher = Stand_Aus_Zeilen({"............3", "..........1234.5"});
     Regeln.Stand_Setzen(vorher);
     Regeln.Auswahl_Treffen(12, 14);
     Regeln.Gruppe_Entfernen(12, 14);
@@ -70,7 +71,7 @@ TEST_F(Stufen, TakingBackRestoresPointsCountsAndBoundsWithNothingHighlighted)
     EXPECT_EQ(Regeln.Auswahl(), 0);
     EXPECT_GE(Protokoll.Anzeigen, 1);
     // The mirror of the view, started from the board before taking back, shows the old board.
-    TSpielstand gespiegelt = Brett({"", "...........1245"}, 1, 21);
+    TSpielstand gespiegelt = Stand_Aus_Zeilen({"", "...........1245"}, 1, 21);
     for (const auto& [s, z, code] : Protokoll.Gezeichnet)
         gespiegelt.Feld[s][z] = code;
     EXPECT_EQ(gespiegelt.Feld, vorher.Feld);
@@ -78,7 +79,7 @@ TEST_F(Stufen, TakingBackRestoresPointsCountsAndBoundsWithNothingHighlighted)
 
 TEST_F(Stufen, TakingBackDropsACurrentHighlightAndTheSavedOne)
 {
-    Regeln.Stand_Setzen(Brett({"12", "12"}));
+    Regeln.Stand_Setzen(Stand_Aus_Zeilen({"12", "12"}));
     Regeln.Auswahl_Treffen(0, 14);
     Regeln.Gruppe_Entfernen(0, 14);
     Regeln.Auswahl_Treffen(12, 14); // the 2s, now in column 12
@@ -86,7 +87,7 @@ TEST_F(Stufen, TakingBackDropsACurrentHighlightAndTheSavedOne)
 
     Protokoll.Vergessen();
     ASSERT_TRUE(Regeln.Zug_Zuruecknehmen());
-    EXPECT_EQ(Zeilen(Regeln.Spielstand(), 2), (std::vector<std::string>{"12", "12"}));
+    EXPECT_EQ(Zeilen_Aus_Stand(Regeln.Spielstand(), 2), (std::vector<std::string>{"12", "12"}));
     EXPECT_EQ(Regeln.Auswahl(), 0);
     EXPECT_EQ(Regeln.Spielstand().Gesamt, 0);
     // Redrawn: the current highlight cleared (2 cells), the cells that differ from the saved

@@ -1,7 +1,8 @@
 // Many seeded random games: random clicks, removals and take-backs mixed, with the rules'
 // invariants checked after every operation.
-#include "Brett.h"
+#include "Protokoll.h"
 #include "Spielregeln.h"
+#include "Spielstandtext.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,6 @@
 #include <tuple>
 
 namespace {
-
-// The state with every highlighted cell turned back into its plain colour.
-TSpielstand Ohne_Markierung(TSpielstand stand)
-{
-    for (auto& spalte : stand.Feld)
-        for (auto& code : spalte)
-            if (Ist_Markiert(code))
-                code = std::uint8_t(code - Markiert_Versatz);
-    return stand;
-}
 
 // Recomputes from the board what the engine must hold after every operation.
 void Invarianten_Pruefen(const TSpielregeln& regeln, const TProtokoll& protokoll)
@@ -98,7 +89,7 @@ TEST(Zufallsspiele, KeepEveryInvariantThroughClicksRemovalsAndTakeBacks)
 
         for (int schritt = 0; regeln.Zug_Moeglich(); ++schritt) {
             ASSERT_LT(schritt, 5000) << "game " << spiel << " does not end\n"
-                                     << ::testing::PrintToString(Zeilen(regeln.Spielstand(), 15))
+                                     << ::testing::PrintToString(Zeilen_Aus_Stand(regeln.Spielstand(), 15))
                                      << regeln.Spielstand().Erste_Spalte << " " << regeln.Spielstand().Letzte_Spalte;
             ASSERT_TRUE(Zug_Moeglich_Brute(regeln.Spielstand()));
             // A stone picked at random, or the stone just highlighted for a second click.

@@ -3,6 +3,7 @@
 
 #include "Morvanek_U.h"
 
+#include "../engine/Steinwahl.h"
 #include "../shell/Modal.h"
 #include "Bild_Laden.h"
 #include "Bildfeld.h"
@@ -13,6 +14,7 @@
 #include "Programmordner.h"
 #include "Sonderdateien.h"
 #include "Spielbrett.h"
+#include "Startpositionen.h"
 #include "VeskButton.h"
 #include "Zugleiste.h"
 
@@ -120,21 +122,9 @@ protected:
     // A stone of a group whose left neighbour has another colour, searched in one column.
     std::optional<TZelle> Gruppenstein(int spalte) const
     {
-        const TSpielregeln& r = Fenster->Regeln();
-        for (int zeile = 0; zeile < Zeilenanzahl; ++zeile)
-            if (r.Hat_Gleichen_Nachbarn(spalte, zeile) && r.Code(spalte - 1, zeile) != r.Code(spalte, zeile))
-                return TZelle{spalte, zeile};
-        return std::nullopt;
+        return ::Gruppenstein<TZelle>(Fenster->Regeln(), spalte, spalte);
     }
-
-    int Markierte() const
-    {
-        int n = 0;
-        for (const auto& spalte : Fenster->Regeln().Spielstand().Feld)
-            for (std::uint8_t code : spalte)
-                n += Ist_Markiert(code);
-        return n;
-    }
+    int Markierte() const { return ::Markierte(Fenster->Regeln().Spielstand()); }
 
     QTemporaryDir Ordner;
     std::unique_ptr<TFMorvanek> Fenster;
@@ -761,10 +751,7 @@ TEST_F(MorvanekTest, SkinLoadingReportsItsProgress)
     Fenster = std::make_unique<TFMorvanek>(Ordner.path());
     std::vector<int> positionen;
     Fenster->Layout_Laden([&](int p) { positionen.push_back(p); });
-    std::vector<int> erwartet = {1, 2, 3, 4, 5, 6, 6, 7, 8, 6, 7, 8, 6, 7, 8};
-    for (int p = 9; p <= 36; ++p)
-        erwartet.push_back(p);
-    EXPECT_EQ(positionen, erwartet);
+    EXPECT_EQ(positionen, Layoutpositionen());
     EXPECT_FALSE(I("I_Kopf")->Picture().isNull());
     EXPECT_FALSE(B("B_Info")->ButtGedrueckt().isNull());
     EXPECT_FALSE(B("B_Close")->ButtMaske().isNull());

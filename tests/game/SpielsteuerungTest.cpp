@@ -4,6 +4,8 @@
 
 #include "Spielsteuerung.h"
 
+#include "../engine/Steinwahl.h"
+
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -22,32 +24,9 @@ struct TZiel {
     int Zeile;
 };
 
-int Markierte(const TSpielregeln& r)
-{
-    int n = 0;
-    for (const auto& spalte : r.Spielstand().Feld)
-        for (std::uint8_t code : spalte)
-            n += Ist_Markiert(code);
-    return n;
-}
-
-std::optional<TZiel> Erste_Zelle(const std::function<bool(int, int)>& passt)
-{
-    for (int s = 0; s < Spaltenanzahl; ++s)
-        for (int z = 0; z < Zeilenanzahl; ++z)
-            if (passt(s, z))
-                return TZiel{s, z};
-    return std::nullopt;
-}
-
-std::optional<TZiel> Gruppenstein(const TSpielregeln& r)
-{
-    return Erste_Zelle([&r](int s, int z) { return Ist_Stein(r.Code(s, z)) && r.Hat_Gleichen_Nachbarn(s, z); });
-}
-
 std::optional<TZiel> Einzelstein(const TSpielregeln& r)
 {
-    return Erste_Zelle([&r](int s, int z) { return Ist_Stein(r.Code(s, z)) && !r.Hat_Gleichen_Nachbarn(s, z); });
+    return Erste_Zelle<TZiel>([&r](int s, int z) { return Ist_Stein(r.Code(s, z)) && !r.Hat_Gleichen_Nachbarn(s, z); });
 }
 
 class SpielsteuerungTest : public ::testing::Test {
@@ -67,7 +46,7 @@ protected:
     // A group highlighted and removed; the first cell of a group on the board.
     void Gruppe_Entfernen()
     {
-        const TZiel z = *Gruppenstein(Regeln());
+        const TZiel z = *Gruppenstein<TZiel>(Regeln());
         Steuerung.Zelle_Klicken(z.Spalte, z.Zeile);
         Steuerung.Zelle_Klicken(z.Spalte, z.Zeile);
     }
@@ -97,10 +76,10 @@ TEST_F(SpielsteuerungTest, AClickActsByWhatTheCellHolds)
         bool Entfernt;
         int Ausgaben;
     } faelle[] = {
-        {"plain stone of a group", [](TSpielsteuerung& s) { return Gruppenstein(s.Regeln()); }, 1, false, 1},
+        {"plain stone of a group", [](TSpielsteuerung& s) { return Gruppenstein<TZiel>(s.Regeln()); }, 1, false, 1},
         {"highlighted stone",
          [](TSpielsteuerung& s) {
-             const auto z = Gruppenstein(s.Regeln());
+             const auto z = Gruppenstein<TZiel>(s.Regeln());
              s.Zelle_Klicken(z->Spalte, z->Zeile);
              return z;
          },
@@ -108,7 +87,7 @@ TEST_F(SpielsteuerungTest, AClickActsByWhatTheCellHolds)
         {"lone stone", [](TSpielsteuerung& s) { return Einzelstein(s.Regeln()); }, 0, false, 1},
         {"empty cell",
          [](TSpielsteuerung& s) {
-             const auto z = Gruppenstein(s.Regeln());
+             const auto z = Gruppenstein<TZiel>(s.Regeln());
              s.Zelle_Klicken(z->Spalte, z->Zeile);
              s.Zelle_Klicken(z->Spalte, z->Zeile);
              return std::optional<TZiel>(TZiel{z->Spalte, 0});
@@ -124,7 +103,7 @@ TEST_F(SpielsteuerungTest, AClickActsByWhatTheCellHolds)
         QSignalSpy rueck(&Steuerung, &TSpielsteuerung::Rueck_Freigegeben);
 
         Steuerung.Zelle_Klicken(ziel->Spalte, ziel->Zeile);
-        EXPECT_EQ(Markierte(Regeln()) > 0, fall.Markiert > 0) << fall.Zelle;
+        EXPECT_EQ(Markierte(Regeln().Spielstand()) > 0, fall.Markiert > 0) << fall.Zelle;
         EXPECT_EQ(Regeln().Spielstand().Gesamt > vorher.Gesamt, fall.Entfernt) << fall.Zelle;
         EXPECT_EQ(rueck.count() == 1 && rueck[0][0].toBool(), fall.Entfernt) << fall.Zelle;
         EXPECT_EQ(ausgaben.count(), fall.Ausgaben) << fall.Zelle;
@@ -237,12 +216,12 @@ TEST_F(SpielsteuerungTest, TakingBackAndRedoingShowTheBoardAndTheCountsAndSayWha
 
 TEST_F(SpielsteuerungTest, EscapeDropsTheHighlightAndShowsIt)
 {
-    const TZiel z = *Gruppenstein(Regeln());
+    const TZiel z = *Gruppenstein<TZiel>(Regeln());
     Steuerung.Zelle_Klicken(z.Spalte, z.Zeile);
-    ASSERT_GT(Markierte(Regeln()), 0);
+    ASSERT_GT(Markierte(Regeln().Spielstand()), 0);
     QSignalSpy ausgaben(&Steuerung, &TSpielsteuerung::Brett_Geaendert);
     Steuerung.Auswahl_Abbrechen();
-    EXPECT_EQ(Markierte(Regeln()), 0);
+    EXPECT_EQ(Markierte(Regeln().Spielstand()), 0);
     EXPECT_EQ(Regeln().Auswahl(), 0);
     EXPECT_EQ(ausgaben.count(), 1);
 }
@@ -265,7 +244,7 @@ TEST_F(SpielsteuerungTest, AHintHighlightsAGroupUnlessTheBoardChangedMeanwhile)
     QSignalSpy ausgaben(&Steuerung, &TSpielsteuerung::Brett_Geaendert);
     Steuerung.Tipp_Anfordern();
     ASSERT_TRUE(ausgaben.wait(5000));
-    EXPECT_GE(Markierte(Regeln()), 2);
+    EXPECT_GE(Markierte(Regeln().Spielstand()), 2);
     EXPECT_GT(Regeln().Auswahl(), 0);
 
     Steuerung.Auswahl_Abbrechen();
@@ -298,7 +277,7 @@ TEST_F(SpielsteuerungTest, AHintAskedAgainOnANewBoardAnswersForTheNewBoardOnly)
     // A stone of the new board, highlighted with its group; nothing removed.
     EXPECT_TRUE(Ist_Stein(neu.Feld[spalte][zeile])) << spalte << "," << zeile;
     EXPECT_TRUE(Ist_Markiert(Regeln().Code(spalte, zeile)));
-    EXPECT_GE(Markierte(Regeln()), 2);
+    EXPECT_GE(Markierte(Regeln().Spielstand()), 2);
     EXPECT_EQ(Regeln().Spielstand().Gesamt, neu.Gesamt);
     EXPECT_EQ(Regeln().Spielstand().Anzahl, neu.Anzahl);
 }

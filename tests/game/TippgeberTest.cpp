@@ -5,7 +5,7 @@
 
 #include "Tippgeber.h"
 
-#include "../engine/Brett.h"
+#include "../engine/Spielstandtext.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -20,10 +20,10 @@ namespace {
 
 // Removing the 2s first joins the 1s into one group of four: 3 + 10 points, against 3 + 3 + 3 for
 // any other order. The best first move is the 2s.
-const TSpielstand Zwei_Gruppen = Brett({"121", "121"});
+const TSpielstand Zwei_Gruppen = Stand_Aus_Zeilen({"121", "121"});
 
 // A full board of five colours, the same on every run.
-TSpielstand Volles_Brett()
+TSpielstand Voller_Stand()
 {
     std::vector<std::string> zeilen(Zeilenanzahl, std::string(Spaltenanzahl, '1'));
     std::uint32_t zahl = 12345;
@@ -32,10 +32,10 @@ TSpielstand Volles_Brett()
             zahl = zahl * 1103515245u + 12345u;
             zeichen = char('1' + (zahl >> 16) % 5);
         }
-    return Brett(zeilen);
+    return Stand_Aus_Zeilen(zeilen);
 }
 
-const TSpielstand Ohne_Zug = Brett({"1212", "2121"});
+const TSpielstand Ohne_Zug = Stand_Aus_Zeilen({"1212", "2121"});
 
 // Waits for the end of the searches asked for, whether they answer or not.
 bool Bis_Fertig(const TTippgeber& tipp)
@@ -66,8 +66,8 @@ TEST(Tippgeber, AskedAgainWhileItSearchesItAnswersTheNewestRequestOnly)
     // The full board would be searched for ten seconds; the small ones are searched through at once.
     TTippgeber tipp(10s);
     QSignalSpy gefunden(&tipp, &TTippgeber::Gefunden);
-    tipp.Anfordern(Volles_Brett());
-    tipp.Anfordern(Brett({"...33"}));
+    tipp.Anfordern(Voller_Stand());
+    tipp.Anfordern(Stand_Aus_Zeilen({"...33"}));
     tipp.Anfordern(Zwei_Gruppen);
     ASSERT_TRUE(gefunden.wait(5000));
     // Each search starts only after the one before it came back, so an answer to an earlier
@@ -87,7 +87,7 @@ TEST(Tippgeber, AStoppedSearchLeavesThePlanOfTheLastAnswer)
     const TLinie plan = tipp.Plan();
     ASSERT_EQ(plan.Punkte, 13u);
     // The search on the full board is stopped for a board without a move: neither answers.
-    tipp.Anfordern(Volles_Brett());
+    tipp.Anfordern(Voller_Stand());
     tipp.Anfordern(Ohne_Zug);
     ASSERT_TRUE(Bis_Fertig(tipp));
     EXPECT_EQ(gefunden.count(), 1);
@@ -111,8 +111,8 @@ TEST(Tippgeber, AHighlightIsNoChangeButARemovalIs)
     tipp.Anfordern(Zwei_Gruppen);
     ASSERT_TRUE(gefunden.wait(5000));
     EXPECT_TRUE(tipp.Passt(Zwei_Gruppen));
-    EXPECT_TRUE(tipp.Passt(Brett({"1b1", "1b1"})));
-    EXPECT_FALSE(tipp.Passt(Brett({"11", "11"}, 1)));
+    EXPECT_TRUE(tipp.Passt(Stand_Aus_Zeilen({"1b1", "1b1"})));
+    EXPECT_FALSE(tipp.Passt(Stand_Aus_Zeilen({"11", "11"}, 1)));
 }
 
 TEST(Tippgeber, ADestroyedAdviserStopsItsSearch)
@@ -120,7 +120,7 @@ TEST(Tippgeber, ADestroyedAdviserStopsItsSearch)
     const auto beginn = std::chrono::steady_clock::now();
     {
         TTippgeber tipp(10s);
-        tipp.Anfordern(Volles_Brett());
+        tipp.Anfordern(Voller_Stand());
     }
     EXPECT_LT(std::chrono::steady_clock::now() - beginn, 5s);
 }

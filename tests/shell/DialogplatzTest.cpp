@@ -11,7 +11,7 @@ struct TFall {
     QPoint Erwartet;
 };
 
-TEST(Dialogposition, ZentriertUndRundetZurNullHin)
+TEST(Dialogplatz, PositionCentresAndRoundsTowardsZero)
 {
     const TFall faelle[] = {
         {{0, 0, 800, 600}, {400, 200}, {200, 200}},    // even differences
@@ -26,7 +26,7 @@ TEST(Dialogposition, ZentriertUndRundetZurNullHin)
             << fall.Haupt.width() << "x" << fall.Dialog.width();
 }
 
-TEST(Dialog_Zentrieren, SetztDenDialogUeberDasHauptfenster)
+TEST(Dialogplatz, CentringPutsTheDialogOverTheMainWindow)
 {
     QWidget haupt;
     haupt.setGeometry(100, 80, 891, 607);

@@ -74,14 +74,14 @@ protected:
     }
 };
 
-TEST_F(TFHiScoreTest, OhneDateiKeineZeilenUndKeineDatei)
+TEST_F(TFHiScoreTest, WithoutAFileShowsNoRowsAndMakesNoFile)
 {
     Tabelle.FormShow();
     EXPECT_EQ(Tabelle.LV->model()->rowCount(), 0);
     EXPECT_FALSE(QFile::exists(Liste.Pfad()));
 }
 
-TEST_F(TFHiScoreTest, ZeigtDieDreiSpalten)
+TEST_F(TFHiScoreTest, ShowsTheThreeColumns)
 {
     Saetze_Schreiben({TPunkte("Ida", 950, 46372.0), TPunkte("Jan", 12, 46372.0 + (13 * 3600 + 5 * 60 + 9) / 86400.0)});
     Tabelle.FormShow();
@@ -97,7 +97,7 @@ TEST_F(TFHiScoreTest, ZeigtDieDreiSpalten)
     EXPECT_TRUE(modell.index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignLeft);
 }
 
-TEST_F(TFHiScoreTest, AlteSaetzeZeigenDasNulldatum)
+TEST_F(TFHiScoreTest, OldRecordsShowTheZeroDate)
 {
     Datei_Schreiben(Alter_Satz("Otto", 300) + Alter_Satz("", 0) + Alter_Satz("Pia", 200));
     Tabelle.FormShow();
@@ -107,7 +107,7 @@ TEST_F(TFHiScoreTest, AlteSaetzeZeigenDasNulldatum)
     EXPECT_EQ(Zelle(1, 0), QString("00.00.0000"));
 }
 
-TEST_F(TFHiScoreTest, SortierenBehaeltDieAuswahl)
+TEST_F(TFHiScoreTest, SortingKeepsTheSelection)
 {
     // Each column puts the chosen record (Mia) in another row.
     Saetze_Schreiben({TPunkte("Ute", 500, 46000.5), TPunkte("Mia", 300, 46100.5), TPunkte("Abe", 100, 46050.5),
@@ -130,7 +130,7 @@ TEST_F(TFHiScoreTest, SortierenBehaeltDieAuswahl)
     }
 }
 
-TEST_F(TFHiScoreTest, EinAusgewaehlterSatzBleibtBeimNaechstenZeigenMarkiert)
+TEST_F(TFHiScoreTest, ASelectedRecordStaysSelectedWhenShownAgain)
 {
     Saetze_Schreiben({TPunkte("Ute", 500, 46000.5), TPunkte("Mia", 300, 46100.5), TPunkte("Abe", 100, 46050.5)});
     Tabelle.show();
@@ -148,7 +148,7 @@ TEST_F(TFHiScoreTest, EinAusgewaehlterSatzBleibtBeimNaechstenZeigenMarkiert)
     EXPECT_TRUE(Ausgewaehlte_Zeilen().empty());
 }
 
-TEST_F(TFHiScoreTest, MarkierungTiefUntenOhneBlaettern)
+TEST_F(TFHiScoreTest, ARecordFarDownIsSelectedWithoutScrolling)
 {
     std::vector<TPunkte> saetze;
     for (int i = 0; i < 60; ++i)
@@ -170,7 +170,7 @@ TEST_F(TFHiScoreTest, MarkierungTiefUntenOhneBlaettern)
     EXPECT_EQ(Tabelle.LV->verticalScrollBar()->value(), 0);
 }
 
-TEST_F(TFHiScoreTest, MarkierungOhneTrefferWaehltNichts)
+TEST_F(TFHiScoreTest, ARecordNotInTheListSelectsNothing)
 {
     Saetze_Schreiben({TPunkte("Ute", 500, 46000.5)});
     const TPunkte anders[] = {TPunkte("ute", 500, 46000.5), TPunkte("Ute", 501, 46000.5),
@@ -182,7 +182,7 @@ TEST_F(TFHiScoreTest, MarkierungOhneTrefferWaehltNichts)
     }
 }
 
-TEST_F(TFHiScoreTest, AuswahlBleibtOhneFokusSichtbar)
+TEST_F(TFHiScoreTest, TheSelectionStaysVisibleWithoutTheFocus)
 {
     Saetze_Schreiben({TPunkte("Ute", 500, 46000.5), TPunkte("Mia", 300, 46100.5)});
     Tabelle.SetMarkiert(TPunkte("Mia", 300, 46100.5));
@@ -195,7 +195,7 @@ TEST_F(TFHiScoreTest, AuswahlBleibtOhneFokusSichtbar)
     EXPECT_NE(bild.pixelColor(andere.right() - 2, andere.center().y()), Farbe_Zu_QColor(clHighlight));
 }
 
-TEST_F(TFHiScoreTest, DateifehlerErreichtDenAufruferOhneTabelle)
+TEST_F(TFHiScoreTest, AFileErrorReachesTheCallerWithoutShowingTheTable)
 {
     Datei_Schreiben("MORV");
     try {
@@ -209,7 +209,7 @@ TEST_F(TFHiScoreTest, DateifehlerErreichtDenAufruferOhneTabelle)
 
 // The columns keep their widths; only with the vertical scroll bar does the name column give way,
 // so that the points column always stays whole.
-TEST_F(TFHiScoreTest, SpaltenbreitenMitUndOhneBildlaufleiste)
+TEST_F(TFHiScoreTest, ColumnWidthsWithAndWithoutTheScrollBar)
 {
     std::vector<TPunkte> saetze;
     for (int i = 0; i < 60; ++i)
@@ -231,7 +231,7 @@ TEST_F(TFHiScoreTest, SpaltenbreitenMitUndOhneBildlaufleiste)
 }
 
 // Tab moves the focus between the list and the button; it selects no other row.
-TEST_F(TFHiScoreTest, TabWechseltZwischenListeUndKnopf)
+TEST_F(TFHiScoreTest, TabMovesBetweenTheListAndTheButton)
 {
     Saetze_Schreiben({TPunkte("Ute", 500, 46000.5), TPunkte("Mia", 300, 46100.5), TPunkte("Abe", 100, 46050.5)});
     Tabelle.show();
@@ -251,18 +251,18 @@ TEST_F(TFHiScoreTest, TabWechseltZwischenListeUndKnopf)
     EXPECT_EQ(QApplication::focusWidget(), Tabelle.B_Schliessen);
 }
 
-TEST_F(TFHiScoreTest, EscapeUndKnopfSchliessenEnterNicht)
+TEST_F(TFHiScoreTest, EscapeAndTheButtonCloseEnterDoesNot)
 {
     Tabelle.show();
     QTest::keyClick(Tabelle.LV, Qt::Key_Return);
     EXPECT_TRUE(Tabelle.isVisible());
-    for (const bool perEscape : {true, false}) {
+    for (const bool per_escape : {true, false}) {
         Tabelle.show();
-        if (perEscape)
+        if (per_escape)
             QTest::keyClick(Tabelle.LV, Qt::Key_Escape);
         else
             QTest::mouseClick(Tabelle.B_Schliessen, Qt::LeftButton);
-        EXPECT_FALSE(Tabelle.isVisible()) << perEscape;
+        EXPECT_FALSE(Tabelle.isVisible()) << per_escape;
     }
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(TFInfo, KnopfGanzImTextpanel)
+TEST(TFInfo, IsFramelessWithTheButtonWhollyInTheTextPanel)
 {
     TFInfo dialog;
     EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
@@ -21,16 +21,16 @@ TEST(TFInfo, KnopfGanzImTextpanel)
     EXPECT_FALSE(dialog.I_Logo->pixmap().isNull());
 }
 
-TEST(TFInfo, EscapeUndKnopfSchliessen)
+TEST(TFInfo, EscapeAndTheButtonClose)
 {
     TFInfo dialog;
-    for (const bool perEscape : {true, false}) {
+    for (const bool per_escape : {true, false}) {
         dialog.show();
-        if (perEscape)
+        if (per_escape)
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else
             QTest::mouseClick(dialog.B_Schliessen, Qt::LeftButton);
-        EXPECT_FALSE(dialog.isVisible()) << perEscape;
+        EXPECT_FALSE(dialog.isVisible()) << per_escape;
     }
 }
 

@@ -26,7 +26,7 @@ void Schliessen(TFName& dialog, TSchliessen wie)
     }
 }
 
-TEST(TFName, JederWegSchliesstUndLaesstDenText)
+TEST(TFName, EveryWayOfClosingClosesAndKeepsTheText)
 {
     const struct {
         TSchliessen Wie;
@@ -47,7 +47,7 @@ TEST(TFName, JederWegSchliesstUndLaesstDenText)
     }
 }
 
-TEST(TFName, EscapeSchliesstNicht)
+TEST(TFName, EscapeDoesNotClose)
 {
     TFName dialog;
     Bei_Modal<TFName>([](TFName& offen) {
@@ -58,7 +58,7 @@ TEST(TFName, EscapeSchliesstNicht)
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }
 
-TEST(TFName, NimmtLangeNamenGanz)
+TEST(TFName, TakesALongNameWhole)
 {
     TFName dialog;
     const QString lang(40000, QLatin1Char('x'));

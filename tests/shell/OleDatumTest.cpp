@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(Datum_Zeit_Text, TagUndUhrzeit)
+TEST(OleDatum, TextGivesTheDayAndTheTimeUnlessItIsMidnight)
 {
     const struct {
         double Datum;
@@ -26,7 +26,7 @@ TEST(Datum_Zeit_Text, TagUndUhrzeit)
         EXPECT_EQ(Datum_Zeit_Text(fall.Datum).toStdString(), fall.Text) << fall.Datum;
 }
 
-TEST(Datum_Zeit_Text, OhneKalendertagNullen)
+TEST(OleDatum, TextIsZerosWithoutACalendarDay)
 {
     const double ohne[] = {-693594.0,
                            -693594.5,
@@ -41,7 +41,7 @@ TEST(Datum_Zeit_Text, OhneKalendertagNullen)
         EXPECT_EQ(Datum_Zeit_Text(datum).toStdString(), "00.00.0000") << datum;
 }
 
-TEST(OleDatum, TageSeit1899UndTageszeit)
+TEST(OleDatum, CountsDaysSince1899WithTheTimeOfDayAsTheFraction)
 {
     EXPECT_DOUBLE_EQ(OleDatum(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
     EXPECT_DOUBLE_EQ(OleDatum(QDateTime(QDate(2026, 12, 16), QTime(18, 0))), 46372.75);

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(TFProgInfo, OhneRahmenAufDerFrueherenClientflaeche)
+TEST(TFProgInfo, IsFramelessAtTheFormerClientSizeWithTheButtonInTheTextPanel)
 {
     TFProgInfo dialog;
     EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
@@ -22,7 +22,7 @@ TEST(TFProgInfo, OhneRahmenAufDerFrueherenClientflaeche)
     EXPECT_TRUE(dialog.L1->Text().Strings(6).endsWith(QLatin1String("Stufen ")));
 }
 
-TEST(TFProgInfo, EnterEscapeUndKnopfSchliessen)
+TEST(TFProgInfo, EnterEscapeAndTheButtonClose)
 {
     TFProgInfo dialog;
     const std::function<void(TFProgInfo&)> wege[] = {

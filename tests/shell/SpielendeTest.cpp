@@ -79,7 +79,7 @@ const std::function<void(TFName&)> Per_Knopf = [](TFName& d) { QTest::mouseClick
 const std::function<void(TFName&)> Per_Schliessfeld = [](TFName& d) { d.close(); };
 const std::function<void(TFName&)> Per_Enter = [](TFName& d) { QTest::keyClick(d.E_Name, Qt::Key_Return); };
 
-TEST_F(Spielende, EinNameSpeichertDenSatzUndZeigtIhnMarkiert)
+TEST_F(Spielende, ANameStoresTheRecordAndShowsItSelected)
 {
     const double vorher = OleDatum_Jetzt();
     Auswerten("Anna", 59685, Per_Knopf);
@@ -106,14 +106,14 @@ TEST_F(Spielende, EinNameSpeichertDenSatzUndZeigtIhnMarkiert)
     EXPECT_EQ(FHiScore.Markiert().Datum, 0.0);
 }
 
-TEST_F(Spielende, LeererNameSpeichertNichtsUndZeigtKeineTabelle)
+TEST_F(Spielende, AnEmptyNameStoresNothingAndShowsNoTable)
 {
     Auswerten("", 1200, Per_Knopf);
     EXPECT_FALSE(QFile::exists(Dateipfad()));
     EXPECT_FALSE(Tabelle.has_value());
 }
 
-TEST_F(Spielende, JederSchliessWegZaehltAuchMitLeerzeichen)
+TEST_F(Spielende, EveryWayOfClosingCountsEvenWithOnlyBlanks)
 {
     const struct {
         const char* Name;
@@ -128,7 +128,7 @@ TEST_F(Spielende, JederSchliessWegZaehltAuchMitLeerzeichen)
     EXPECT_EQ(QFile(Dateipfad()).size(), 8 + 3 * 31);
 }
 
-TEST_F(Spielende, DerZweiteAufrufBeginntMitLeeremFeld)
+TEST_F(Spielende, TheSecondCallStartsWithAnEmptyField)
 {
     Auswerten("Dora", 10, Per_Knopf);
     Tabelle.reset();
@@ -142,7 +142,7 @@ TEST_F(Spielende, DerZweiteAufrufBeginntMitLeeremFeld)
 // meanwhile the windows paint and timers run. Here another writer holds the file's lock until a
 // timer of the window's thread releases it; a watchman releases it anyway, should that thread
 // be stuck in the save.
-TEST_F(Spielende, WaehrendDesSpeichernsLaeuftDieEreignisschleifeWeiter)
+TEST_F(Spielende, TheEventLoopRunsOnWhileTheRecordIsStored)
 {
     {
         QFile datei(Dateipfad());
@@ -188,7 +188,7 @@ TEST_F(Spielende, WaehrendDesSpeichernsLaeuftDieEreignisschleifeWeiter)
 // A file that another program keeps locked past the wait: the player is asked, without the wait
 // cursor, whether to try again. Once the lock is gone, trying again stores the game and shows the
 // table; giving up stores nothing, shows no table and raises nothing.
-TEST_F(Spielende, EineGesperrteDateiFragtObNochmalVersuchtWird)
+TEST_F(Spielende, ALockedFileAsksWhetherToTryAgain)
 {
     const struct {
         const char* Knopf;
@@ -243,7 +243,7 @@ TEST_F(Spielende, EineGesperrteDateiFragtObNochmalVersuchtWird)
     }
 }
 
-TEST_F(Spielende, FehlerDerDateiErreichenDenAufrufer)
+TEST_F(Spielende, FileErrorsReachTheCaller)
 {
     ASSERT_TRUE(QDir().mkdir(Dateipfad()));
     Bei_Modal<TFName>([](TFName& dialog) {
@@ -258,7 +258,7 @@ TEST_F(Spielende, FehlerDerDateiErreichenDenAufrufer)
     }
 }
 
-TEST_F(Spielende, LangeNamenWerdenAufDasFeldGekuerzt)
+TEST_F(Spielende, LongNamesAreCutToTheField)
 {
     Auswerten("Maximilian-Alexander von Hohenberg", 99, Per_Knopf);
     ASSERT_TRUE(Tabelle.has_value());

@@ -4,10 +4,12 @@
 #include "Farben.h"
 #include "Panel3D.h"
 #include "ProgBar.h"
+#include "Startpositionen.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -27,17 +29,11 @@ protected:
     }
 };
 
-// The positions of start-up: the skin (1 to 8, twice more 6 to 8, then 9 to 36), then the stones.
+// The positions of start-up as the bar shows them: a position reported twice in a row moves it once.
 std::vector<int> Startfolge()
 {
-    std::vector<int> folge;
-    for (int p = 1; p <= 8; ++p)
-        folge.push_back(p);
-    for (int mal = 0; mal < 2; ++mal)
-        for (int p = 6; p <= 8; ++p)
-            folge.push_back(p);
-    for (int p = 9; p <= 46; ++p)
-        folge.push_back(p);
+    std::vector<int> folge = Startpositionen();
+    folge.erase(std::unique(folge.begin(), folge.end()), folge.end());
     return folge;
 }
 
@@ -51,7 +47,7 @@ int Balkenende(const QImage& bild)
     return -1;
 }
 
-TEST(TFSplash, BalkenFolgtDenPositionenSofort)
+TEST(TFSplash, BarFollowsThePositionsAtOnce)
 {
     TFSplash splash;
     splash.Anzeigen();
@@ -82,7 +78,7 @@ TEST(TFSplash, BalkenFolgtDenPositionenSofort)
     splash.Verbergen();
 }
 
-TEST(TFSplash, ObenAufDemBildschirmUndDanachVerborgen)
+TEST(TFSplash, StaysOnTopCentredOnTheScreenAndKeepsReportingWhenHidden)
 {
     TFSplash splash;
     EXPECT_EQ(splash.Panel3D1->size(), QSize(280, 198)); // sized to the 250 x 168 picture

@@ -5,6 +5,7 @@
 #include "Fehler.h"
 #include "Programmordner.h"
 #include "Sonderdateien.h"
+#include "Startpositionen.h"
 #include "Steinsaetze.h"
 
 #include <QFile>
@@ -36,16 +37,12 @@ TEST_F(Layout_LadenTest, TheStartReportsOnePositionAfterAnotherUpToTheLast)
     std::vector<int> positionen;
     const TFortschritt merken = [&positionen](int p) { positionen.push_back(p); };
     const TLayoutbilder bilder = Layout_Laden(Ordner.path(), Budget, merken);
-    std::vector<int> erwartet = {1, 2, 3, 4, 5, 6, 6, 7, 8, 6, 7, 8, 6, 7, 8};
-    for (int p = 9; p <= 36; ++p)
-        erwartet.push_back(p);
-    EXPECT_EQ(positionen, erwartet);
+    EXPECT_EQ(positionen, Layoutpositionen());
 
     TSteinbilder steine;
     int set = 0;
     Steine_Laden(steine, Sets_Finden(Ordner.path()), set, Budget, merken);
-    ASSERT_EQ(positionen.size(), erwartet.size() + 10);
-    EXPECT_EQ(positionen[erwartet.size()], 37);
+    EXPECT_EQ(positionen, Startpositionen());
     EXPECT_EQ(positionen.back(), Fortschritt_Letzte);
 
     for (const TLayoutschritt& schritt : Layoutschritte)

@@ -1,7 +1,7 @@
 // The search's board against the rules engine: thousands of random games played on both, and the
 // ways columns close up, with the same board, counts and points after every removal.
-#include "Brett.h"
 #include "Spielregeln.h"
+#include "Spielstandtext.h"
 #include "Suchbrett.h"
 
 #include <gtest/gtest.h>
@@ -87,9 +87,9 @@ TEST(Suchbrett, ClosesColumnsTowardsColumnTwelveAsTheEngine)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Name);
         TSpielregeln regeln;
-        regeln.Stand_Setzen(Brett(fall.Zeilen));
+        regeln.Stand_Setzen(Stand_Aus_Zeilen(fall.Zeilen));
         regeln.Auswahl_Aufheben();
-        TSuchbrett brett(Brett(fall.Zeilen));
+        TSuchbrett brett(Stand_Aus_Zeilen(fall.Zeilen));
         Entfernen(regeln, brett, TSuchbrett::Feld(fall.Spalte, fall.Zeile));
         Vergleichen(regeln, brett);
     }

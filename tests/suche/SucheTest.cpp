@@ -1,5 +1,6 @@
-// The search and the hint: the lines they give are legal to the end on the rules engine and give
-// the points they claim, and both stop when asked, from another thread or by a flag.
+// The hint: it names a stone of a removable group, or nothing at the end, also when stopped by a
+// flag, and hint after hint it follows one plan. What the search itself promises is checked in
+// SuchartenTest, beside the other search.
 #include "Linien.h"
 #include "Suche.h"
 
@@ -8,26 +9,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-TEST(Suche, LineReplaysOnTheEngineToItsPointsAndBeatsItsFirstPlayout)
-{
-    for (std::uint8_t farben : {2, 3, 5}) {
-        SCOPED_TRACE(int(farben));
-        const TSpielregeln regeln = Gegeben(farben * 1000u, farben);
-        const TSuchbrett brett(regeln.Spielstand());
-        TSuche kurz(3);
-        const TLinie erste = kurz.Suchen(brett, 0ms);
-        EXPECT_EQ(kurz.Spiele(), 1u);
-        Nachspielen(regeln, erste);
-        TSuche suche(3);
-        const TLinie linie = suche.Suchen(brett, 300ms);
-        Nachspielen(regeln, linie);
-        EXPECT_GT(suche.Spiele(), 1u);
-        EXPECT_GE(linie.Punkte, erste.Punkte);
-    }
-}
-
-TEST(Suche, StopsWhenAskedFromAnotherThreadWithACompleteLine) { Von_Aussen_Anhalten<TSuche>(); }
 
 TEST(Ratgeber, NamesAStoneOfARemovableGroupOrNothingAtTheEnd)
 {
