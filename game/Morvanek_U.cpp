@@ -301,8 +301,10 @@ void TFMorvanek::Pfeile_Anlegen()
     BLeft->setToolTip(QStringLiteral("vorheriger Steinsatz"));
     BRight->setToolTip(QStringLiteral("nächster Steinsatz"));
     // A stone file of the new set may be unreadable.
-    connect(BLeft, &TVeskButton::Click, this, [this] { Befehl_Ausfuehren([this] { BLeftRightClick(Tag_BLeft); }); });
-    connect(BRight, &TVeskButton::Click, this, [this] { Befehl_Ausfuehren([this] { BLeftRightClick(Tag_BRight); }); });
+    connect(BLeft, &TVeskButton::Click, this,
+            [this] { Befehl_Ausfuehren([this] { BLeftRightClick(TRichtung::Zurueck); }); });
+    connect(BRight, &TVeskButton::Click, this,
+            [this] { Befehl_Ausfuehren([this] { BLeftRightClick(TRichtung::Vor); }); });
 
     // Between the sum and the colour counts, across the whole panel.
     L_Steinsatz = Zahl({0, 362, Linksbreite, 18}, 12, true);
@@ -501,9 +503,9 @@ void TFMorvanek::Farbbilder_Zeigen()
         farben[n - 1]->SetPicture(Steinbilder[n]);
 }
 
-void TFMorvanek::BLeftRightClick(int tag)
+void TFMorvanek::BLeftRightClick(TRichtung richtung)
 {
-    Steinsatzwahl.Schalten(tag);
+    Steinsatzwahl.Schalten(richtung);
     Steine_Laden();
     Spielfeldansicht.Alles_Zeichnen(Regeln());
     Geaendert = QRegion(Spielfeldansicht.Spielfeldbild().rect());

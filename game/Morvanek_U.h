@@ -70,7 +70,7 @@ public:
     void M_RueckClick();
     void M_WiederClick();
     void Originalgre1Click();
-    void BLeftRightClick(int Tag);
+    void BLeftRightClick(TRichtung Richtung);
     void B_MinimizeClick();
     void Spiel_Beenden();
 
