@@ -11,6 +11,7 @@
 #include "Fehler.h"
 #include "Kind.h"
 #include "Label3D.h"
+#include "Mauszeiger.h"
 #include "Programmordner.h"
 #include "Sonderdateien.h"
 #include "Spielbrett.h"
@@ -56,7 +57,7 @@ protected:
         Laufzeitordner_Kopieren(Ordner.path(), {"Layout", "SET1_Kugeln", "SET2_Edelsteine"});
     }
 
-    void TearDown() override { TCustomVeskButton::SetZeigerQuelle({}); }
+    void TearDown() override { Mauszeiger().Quelle_Setzen({}); }
 
     QString Pfad(const char* name) const { return Ordner.filePath(QString::fromUtf8(name)); }
 
@@ -97,7 +98,7 @@ protected:
     void Knopf_Klicken(TVeskButton* knopf, QPoint punkt)
     {
         const QPoint zeiger = knopf->mapToGlobal(punkt);
-        TCustomVeskButton::SetZeigerQuelle([zeiger] { return zeiger; });
+        Mauszeiger().Quelle_Setzen([zeiger] { return zeiger; });
         QMouseEvent bewegung(QEvent::MouseMove, punkt, zeiger, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(knopf, &bewegung);
         QTest::mouseClick(knopf, Qt::LeftButton, {}, punkt);
