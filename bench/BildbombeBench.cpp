@@ -105,7 +105,8 @@ void Skin_Kopieren(const QString& ordner)
 int Laden(int argc, char** argv, const QString& ordner)
 {
     QApplication anwendung(argc, argv);
-    TFMorvanek fenster(ordner);
+    TSpielsteuerung spielsteuerung;
+    TFMorvanek fenster(ordner, spielsteuerung);
     fenster.Einstellungen_Anwenden(Einstellungen_Lesen(ordner));
     try {
         fenster.Layout_Laden();

@@ -144,7 +144,8 @@ void Laden_Und_Malen(const QString& ordner, const TWunsch& wunsch, const TErwart
     char* argv[] = {name, nullptr};
     const QApplication anwendung(argc, argv);
     Schriften_Einrichten();
-    TFMorvanek fenster(ordner);
+    TSpielsteuerung spielsteuerung;
+    TFMorvanek fenster(ordner, spielsteuerung);
     try {
         fenster.Layout_Laden();
     } catch (const TFehler& fehler) {

@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -76,9 +75,9 @@ int Titel_Links(int Fensterbreite) { return int(std::lround((Fensterbreite - 27)
 
 // ---- Creation ----
 
-TFMorvanek::TFMorvanek(const QString& programmordner, QWidget* parent)
+TFMorvanek::TFMorvanek(const QString& programmordner, TSpielsteuerung& spielsteuerung, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Programmordner(programmordner),
-      Spielfeldansicht(Steinbilder), Steinsatzwahl(programmordner)
+      Spielfeldansicht(Steinbilder), Spielsteuerung(spielsteuerung), Steinsatzwahl(programmordner)
 {
     setWindowTitle(QStringLiteral("Tavelin"));
     setContentsMargins(Randbreite, Randbreite, Randbreite, Randbreite);
@@ -103,7 +102,6 @@ TFMorvanek::TFMorvanek(const QString& programmordner, QWidget* parent)
     Namen_Vergeben();
     Steuerung_Verbinden();
     resize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite);
-    Spielsteuerung.Zufall_Setzen(std::uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()));
     // Key preview: typed characters pass the hidden code before any control sees them.
     qApp->installEventFilter(this);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The main window FMorvanek: a frameless, skinned form with the title strip (PKopf), the side
 // panel with the commands and the score (PLinks), the foot strip (PFuss) and the board (PB). It
-// paints the game its controller (TSpielsteuerung) reports and forwards the player's input to
-// it; it holds the board view, the stone images and the choice of the stone set. It takes the program
-// folder as a parameter: the skin and the stone sets it reads lie there. The settings file and the
-// high-score list are the program's (TProgramm).
+// paints the game that the controller (TSpielsteuerung) reports and forwards the player's input to
+// it; the controller is the program's (TProgramm), handed in at construction, and outlives the
+// window. The window holds the board view, the stone images and the choice of the stone set. It
+// takes the program folder as a parameter: the skin and the stone sets it reads lie there. The
+// settings file and the high-score list are the program's too.
 
 #include "Einstellungen.h"
 #include "Fortschritt.h"
@@ -42,10 +43,10 @@ class TFMorvanek : public QWidget {
     Q_OBJECT
 
 public:
-    // FormCreate: the components, the stone-set list with SetNr 0, the board image, the client
-    // size 890 × 607 and the seed of the random generator. The skin and the stone sets come from
-    // the program's folder.
-    explicit TFMorvanek(const QString& Programmordner, QWidget* parent = nullptr);
+    // FormCreate: the components, the stone-set list with SetNr 0, the board image and the client
+    // size 890 × 607, wired to the game Spielsteuerung. The skin and the stone sets come from the
+    // program's folder.
+    TFMorvanek(const QString& Programmordner, TSpielsteuerung& Spielsteuerung, QWidget* parent = nullptr);
     // Leaves the screen. The settings are written before, by the program.
     ~TFMorvanek() override;
 
@@ -74,8 +75,6 @@ public:
     void B_MinimizeClick();
     void Spiel_Beenden();
 
-    // The game the window shows; the constructor seeds its generator from the clock.
-    TSpielsteuerung& Steuerung() { return Spielsteuerung; }
     const TSpielregeln& Regeln() const { return Spielsteuerung.Regeln(); }
     const TSteinsatzwahl& Steinsaetze() const { return Steinsatzwahl; }
     const TSpielfeldansicht& Ansicht() const { return Spielfeldansicht; }
@@ -197,7 +196,7 @@ private:
     TBildbudget Bildbudget;
     TSteinbilder Steinbilder;
     TSpielfeldansicht Spielfeldansicht;
-    TSpielsteuerung Spielsteuerung;
+    TSpielsteuerung& Spielsteuerung;
     TSteinsatzwahl Steinsatzwahl;
     // The cells drawn into the board image since it was last shown, in image pixels.
     QRegion Geaendert;

@@ -71,12 +71,12 @@ protected:
     // The start-up sequence of the program, with a fixed seed for the first board.
     TFMorvanek& Starten()
     {
-        Fenster = std::make_unique<TFMorvanek>(Ordner.path());
+        Fenster = std::make_unique<TFMorvanek>(Ordner.path(), Spielsteuerung);
         Fenster->Einstellungen_Anwenden(Einstellungen_Lesen(Ordner.path()));
         Fenster->Layout_Laden();
         Fenster->Steine_Laden();
-        Fenster->Steuerung().Zufall_Setzen(20261216);
-        Fenster->Steuerung().Neues_Spielfeld();
+        Spielsteuerung.Zufall_Setzen(20261216);
+        Spielsteuerung.Neues_Spielfeld();
         Fenster->show();
         return *Fenster;
     }
@@ -128,6 +128,8 @@ protected:
     int Markierte() const { return ::Markierte(Fenster->Regeln().Spielstand()); }
 
     QTemporaryDir Ordner;
+    // The game, as the program owns it: it outlives the window wired to it.
+    TSpielsteuerung Spielsteuerung;
     std::unique_ptr<TFMorvanek> Fenster;
 };
 
@@ -295,7 +297,7 @@ TEST_F(MorvanekTest, CtrlRDealsTheSameBoardWithItsColoursAsAFreshGame)
     EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
     EXPECT_EQ(L("L_Rot")->Caption(), "0");
     EXPECT_FALSE(A("A_Rueck")->isEnabled());
-    EXPECT_FALSE(f.Steuerung().Spielende());
+    EXPECT_FALSE(Spielsteuerung.Spielende());
     // The next new board again has five colours.
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     EXPECT_NE(L("L_Rot")->Caption(), "0");
@@ -308,14 +310,14 @@ TEST_F(MorvanekTest, ReplayAfterTheEndStartsAGameThatEndsAndScoresAgain)
     Tippen("plomb1");
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     std::vector<quint16> ergebnisse;
-    QObject::connect(&f.Steuerung(), &TSpielsteuerung::Spiel_Beendet,
+    QObject::connect(&Spielsteuerung, &TSpielsteuerung::Spiel_Beendet,
                      [&ergebnisse](quint16 gesamt) { ergebnisse.push_back(gesamt); });
     for (int runde = 0; runde < 2; ++runde) {
         Klicken(Mitte(0, 0));
         Klicken(Mitte(0, 0));
-        EXPECT_TRUE(f.Steuerung().Spielende());
+        EXPECT_TRUE(Spielsteuerung.Spielende());
         QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
-        EXPECT_FALSE(f.Steuerung().Spielende());
+        EXPECT_FALSE(Spielsteuerung.Spielende());
     }
     EXPECT_EQ(ergebnisse, (std::vector<quint16>{59685, 59685}));
 }
@@ -437,19 +439,19 @@ TEST_F(MorvanekTest, TheStoneSetArrowsSayWhatTheyDoAndNameTheNewSet)
 
 TEST_F(MorvanekTest, OneColourBoardEndsAfterItsOnlyRemoval)
 {
-    TFMorvanek& f = Normal_Starten();
+    Normal_Starten();
     Aktiv_Zeigen();
     Tippen("plomb1");
     A("A_NSpiel")->trigger();
     Klicken(Mitte(0, 0));
     EXPECT_EQ(L("L_Auswahl")->Caption(), "59685"); // 345 stones: 345 × 346 / 2
     Klicken(Mitte(0, 0));
-    EXPECT_TRUE(f.Steuerung().Spielende());
+    EXPECT_TRUE(Spielsteuerung.Spielende());
     EXPECT_FALSE(A("A_Rueck")->isEnabled());
     EXPECT_EQ(L("L_Gesamt")->Caption(), "59685");
 
     A("A_NSpiel")->trigger();
-    EXPECT_FALSE(f.Steuerung().Spielende());
+    EXPECT_FALSE(Spielsteuerung.Spielende());
     EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
 }
 
@@ -749,7 +751,7 @@ TEST(Titel_Links, KeepsItsShareOfTheHeader)
 
 TEST_F(MorvanekTest, SkinLoadingReportsItsProgress)
 {
-    Fenster = std::make_unique<TFMorvanek>(Ordner.path());
+    Fenster = std::make_unique<TFMorvanek>(Ordner.path(), Spielsteuerung);
     std::vector<int> positionen;
     Fenster->Layout_Laden([&](int p) { positionen.push_back(p); });
     EXPECT_EQ(positionen, Layoutpositionen());
@@ -777,7 +779,7 @@ TEST_F(MorvanekTest, UnreadableSkinFileRaises)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
     datei.write("kein Bild");
     datei.close();
-    Fenster = std::make_unique<TFMorvanek>(Ordner.path());
+    Fenster = std::make_unique<TFMorvanek>(Ordner.path(), Spielsteuerung);
     try {
         Fenster->Layout_Laden();
         FAIL() << "no error";
