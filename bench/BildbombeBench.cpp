@@ -106,7 +106,8 @@ int Laden(int argc, char** argv, const QString& ordner)
 {
     QApplication anwendung(argc, argv);
     TSpielsteuerung spielsteuerung;
-    TFMorvanek fenster(ordner, spielsteuerung);
+    TThema thema(ordner);
+    TFMorvanek fenster(thema, spielsteuerung);
     fenster.Einstellungen_Anwenden(Einstellungen_Lesen(ordner));
     try {
         fenster.Layout_Laden();

@@ -30,7 +30,8 @@ public:
             for (const QString& datei : QDir(quelle).entryList(QDir::Files))
                 QFile::copy(quelle + '/' + datei, ziel + '/' + datei);
         }
-        Fenster = std::make_unique<TFMorvanek>(Ordner.path(), Spielsteuerung);
+        Thema = std::make_unique<TThema>(Ordner.path());
+        Fenster = std::make_unique<TFMorvanek>(*Thema, Spielsteuerung);
         Fenster->Layout_Laden();
         Fenster->Steine_Laden();
         Fenster->resize(breite + 154 + 2 * Randbreite, hoehe + 127 + 2 * Randbreite);
@@ -70,8 +71,9 @@ public:
     }
 
     QTemporaryDir Ordner;
-    // Declared before the window, which is wired to it.
+    // Declared before the window, which is wired to them.
     TSpielsteuerung Spielsteuerung;
+    std::unique_ptr<TThema> Thema;
     std::unique_ptr<TFMorvanek> Fenster;
     // The board, found once: the search stays out of the measured clicks.
     TSpielbrett* PB = nullptr;

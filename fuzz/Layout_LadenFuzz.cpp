@@ -145,7 +145,8 @@ void Laden_Und_Malen(const QString& ordner, const TWunsch& wunsch, const TErwart
     const QApplication anwendung(argc, argv);
     Schriften_Einrichten();
     TSpielsteuerung spielsteuerung;
-    TFMorvanek fenster(ordner, spielsteuerung);
+    TThema thema(ordner);
+    TFMorvanek fenster(thema, spielsteuerung);
     try {
         fenster.Layout_Laden();
     } catch (const TFehler& fehler) {

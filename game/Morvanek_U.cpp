@@ -75,9 +75,9 @@ int Titel_Links(int Fensterbreite) { return int(std::lround((Fensterbreite - 27)
 
 // ---- Creation ----
 
-TFMorvanek::TFMorvanek(const QString& programmordner, TSpielsteuerung& spielsteuerung, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Programmordner(programmordner),
-      Spielfeldansicht(Steinbilder), Spielsteuerung(spielsteuerung), Steinsatzwahl(programmordner)
+TFMorvanek::TFMorvanek(TThema& thema, TSpielsteuerung& spielsteuerung, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Thema(thema), Spielfeldansicht(thema.Steinbilder()),
+      Spielsteuerung(spielsteuerung)
 {
     setWindowTitle(QStringLiteral("Tavelin"));
     setContentsMargins(Randbreite, Randbreite, Randbreite, Randbreite);
@@ -398,7 +398,7 @@ void TFMorvanek::paintEvent(QPaintEvent*)
 
 TFensterstand TFMorvanek::Fensterstand() const
 {
-    return {B_Maximize->Down(), x(), y(), Steinsatzwahl.Gezeigte_SetNr()};
+    return {B_Maximize->Down(), x(), y(), Thema.Steinsaetze().Gezeigte_SetNr()};
 }
 
 void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
@@ -417,7 +417,7 @@ void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
         B_Maximize->SetDown(true);
         A_FOriginal->trigger();
     }
-    Steinsatzwahl.SetNr_Setzen(e.SetNr);
+    Thema.SetNr_Setzen(e.SetNr);
 }
 
 void TFMorvanek::Knoepfe_Faerben(const TEinstellungen& e)
@@ -454,7 +454,7 @@ QList<TVeskButton*> TFMorvanek::Befehlsknoepfe() const
 
 void TFMorvanek::Layout_Laden(const TFortschritt& fortschritt)
 {
-    const TLayoutbilder bilder = ::Layout_Laden(Programmordner, Bildbudget, fortschritt);
+    const TLayoutbilder bilder = Thema.Layout_Laden(fortschritt);
     I_Kopf->SetPicture(bilder.Kopf);
     I_Ecke_olinks->SetPicture(bilder.Ecke_olinks);
     I_Ecke_ulinks->SetPicture(bilder.Ecke_ulinks);
@@ -486,7 +486,7 @@ void TFMorvanek::Steine_Laden(const TFortschritt& fortschritt)
     // The side panel shows each colour as soon as it is loaded, also when a later file of the set
     // turns out unreadable.
     try {
-        Steinsatzwahl.Steine_Laden(Steinbilder, Bildbudget, fortschritt);
+        Thema.Steine_Laden(fortschritt);
     } catch (const TFehler&) {
         Farbbilder_Zeigen();
         throw;
@@ -498,12 +498,12 @@ void TFMorvanek::Farbbilder_Zeigen()
 {
     TBildfeld* farben[] = {I_Blau, I_Gelb, I_Gruen, I_Lila, I_Rot};
     for (int n = 1; n <= Farbenanzahl; ++n)
-        farben[n - 1]->SetPicture(Steinbilder[n]);
+        farben[n - 1]->SetPicture(Thema.Steinbilder()[n]);
 }
 
 void TFMorvanek::BLeftRightClick(TRichtung richtung)
 {
-    Steinsatzwahl.Schalten(richtung);
+    Thema.Schalten(richtung);
     Steine_Laden();
     Spielfeldansicht.Alles_Zeichnen(Regeln());
     Geaendert = QRegion(Spielfeldansicht.Spielfeldbild().rect());
@@ -513,7 +513,7 @@ void TFMorvanek::BLeftRightClick(TRichtung richtung)
 
 void TFMorvanek::Steinsatz_Nennen()
 {
-    L_Steinsatz->SetCaption(Steinsatzwahl.Name());
+    L_Steinsatz->SetCaption(Thema.Steinsaetze().Name());
     L_Steinsatz->show();
     Steinsatz_Uhr->start();
 }

@@ -17,7 +17,7 @@
 #include <QDateTime>
 
 TProgramm::TProgramm(const QString& Programmordner, const QString& eigener)
-    : Ordner(Programmordner), Daten(Datenordner(Programmordner, eigener)), Punkte(Daten, eigener)
+    : Ordner(Programmordner), Daten(Datenordner(Programmordner, eigener)), Punkte(Daten, eigener), Thema(Programmordner)
 {
     Spielsteuerung.Zufall_Setzen(std::uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()));
 }
@@ -39,7 +39,7 @@ void TProgramm::Starten()
 
 void TProgramm::Laden()
 {
-    FMorvanek = std::make_unique<TFMorvanek>(Ordner, Spielsteuerung);
+    FMorvanek = std::make_unique<TFMorvanek>(Thema, Spielsteuerung);
     FName = std::make_unique<TFName>();
     FHiScore = std::make_unique<TFHiScore>(Punkte);
     FProgInfo = std::make_unique<TFProgInfo>();

@@ -2,8 +2,8 @@
 // The stone sets: folders beside the program whose names begin with SET, each holding the ten
 // bitmaps Steine1.bmp to Steine10.bmp, and optionally beside each a larger picture of the same
 // stone, Steine1@4x.bmp to Steine10@4x.bmp, for boards larger than 32 pixels a cell. TSteinsatzwahl
-// holds the list of sets (SetListe) and the index of the current set (SetNr); the main window owns
-// one and the stone images (Steinbilder), and shows what it loads.
+// holds the list of sets (SetListe) and the index of the current set (SetNr); the program's theme
+// (TThema) owns one and the stone images (Steinbilder), and the main window shows what it loads.
 
 #include "Bildbudget.h"
 #include "Layout_Laden.h"
@@ -48,7 +48,7 @@ int SetNr_Schalten(int SetNr, int Setanzahl, TRichtung Richtung);
 void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr, TBildbudget& Budget,
                   const TFortschritt& Fortschritt = {});
 
-// The stone sets found once, when the main window is created, and the current one: set from the
+// The stone sets found once, when the theme is created at start, and the current one: set from the
 // settings, stepped one set back or on by the player, and written back with the settings at the end.
 //
 // The number written back is that of the set whose stones are shown (Gezeigte_SetNr), which is

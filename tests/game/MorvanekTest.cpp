@@ -68,10 +68,20 @@ protected:
         datei.write(text);
     }
 
+    // The window with a theme of its own, made at this moment as the program makes them at start:
+    // the theme looks up the stone sets in the folder as it is now.
+    TFMorvanek& Anlegen()
+    {
+        Fenster.reset();
+        Thema = std::make_unique<TThema>(Ordner.path());
+        Fenster = std::make_unique<TFMorvanek>(*Thema, Spielsteuerung);
+        return *Fenster;
+    }
+
     // The start-up sequence of the program, with a fixed seed for the first board.
     TFMorvanek& Starten()
     {
-        Fenster = std::make_unique<TFMorvanek>(Ordner.path(), Spielsteuerung);
+        Anlegen();
         Fenster->Einstellungen_Anwenden(Einstellungen_Lesen(Ordner.path()));
         Fenster->Layout_Laden();
         Fenster->Steine_Laden();
@@ -130,6 +140,7 @@ protected:
     QTemporaryDir Ordner;
     // The game, as the program owns it: it outlives the window wired to it.
     TSpielsteuerung Spielsteuerung;
+    std::unique_ptr<TThema> Thema;
     std::unique_ptr<TFMorvanek> Fenster;
 };
 
@@ -423,7 +434,7 @@ TEST_F(MorvanekTest, TheStoneSetArrowsSayWhatTheyDoAndNameTheNewSet)
     // The focus is back on the board: Space plays there and does not click the arrow again.
     EXPECT_TRUE(Brett()->hasFocus());
     QTest::keyClick(f.windowHandle(), Qt::Key_Space);
-    EXPECT_EQ(f.Steinsaetze().SetNr(), 1);
+    EXPECT_EQ(Thema->Steinsaetze().SetNr(), 1);
     Knopf_Klicken(B("BLeft"), {5, 5});
     EXPECT_EQ(L("L_Steinsatz")->Caption(), "SET1_Kugeln");
     // It lies in the side panel between the sum and the colour counts.
@@ -500,14 +511,14 @@ TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
     ASSERT_TRUE(Ist_Markiert(code));
 
     Knopf_Klicken(B("BRight"), {5, 5});
-    EXPECT_EQ(f.Steinsaetze().SetNr(), 1);
+    EXPECT_EQ(Thema->Steinsaetze().SetNr(), 1);
     EXPECT_EQ(f.Regeln().Code(z.Spalte, z.Zeile), code);
     const QImage stein = Laden(Pfad("SET2_Edelsteine") + "/Steine" + QString::number(code));
     EXPECT_EQ(f.Ansicht().Spielfeldbild().copy(z.Spalte * 32, z.Zeile * 32, 32, 32), stein.copy(0, 0, 32, 32));
 
     Knopf_Klicken(B("BLeft"), {5, 5});
     Knopf_Klicken(B("BLeft"), {5, 5});
-    EXPECT_EQ(f.Steinsaetze().SetNr(), 1); // two sets: left from 0 wraps round to the last
+    EXPECT_EQ(Thema->Steinsaetze().SetNr(), 1); // two sets: left from 0 wraps round to the last
 }
 
 // The paint box shows the board image as it is at the normal size, and at a larger size each
@@ -628,7 +639,7 @@ TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys
     TFMorvanek& f = Starten();
     EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(B("B_Maximize")->Down());
-    EXPECT_EQ(f.Steinsaetze().SetNr(), 0);
+    EXPECT_EQ(Thema->Steinsaetze().SetNr(), 0);
     EXPECT_EQ(L("L_Blau")->FontColor(), Orange);
     EXPECT_EQ(L("L_Neu")->TextStyle(), TTextStyle::taNone);
     EXPECT_EQ(L("Titel")->FontColor(), clBlack);
@@ -660,7 +671,7 @@ TEST_F(MorvanekTest, StoredPositionAndNormalSizeAndColours)
     EXPECT_EQ(f.pos(), QPoint(100, 50));
     EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
     EXPECT_EQ(Brett()->size(), QSize(736, 480));
-    EXPECT_EQ(f.Steinsaetze().SetNr(), 1);
+    EXPECT_EQ(Thema->Steinsaetze().SetNr(), 1);
     EXPECT_EQ(L("L_Rot")->FontColor(), clBlue);
     EXPECT_EQ(L("Label3D1")->TextStyle(), TTextStyle::taShadow);
     EXPECT_EQ(L("Titel")->FontColor(), clBlack); // the title is never recoloured
@@ -751,7 +762,7 @@ TEST(Titel_Links, KeepsItsShareOfTheHeader)
 
 TEST_F(MorvanekTest, SkinLoadingReportsItsProgress)
 {
-    Fenster = std::make_unique<TFMorvanek>(Ordner.path(), Spielsteuerung);
+    Anlegen();
     std::vector<int> positionen;
     Fenster->Layout_Laden([&](int p) { positionen.push_back(p); });
     EXPECT_EQ(positionen, Layoutpositionen());
@@ -779,7 +790,7 @@ TEST_F(MorvanekTest, UnreadableSkinFileRaises)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
     datei.write("kein Bild");
     datei.close();
-    Fenster = std::make_unique<TFMorvanek>(Ordner.path(), Spielsteuerung);
+    Anlegen();
     try {
         Fenster->Layout_Laden();
         FAIL() << "no error";
