@@ -437,7 +437,7 @@ void TFMorvanek::Knoepfe_Faerben(const TEinstellungen& e)
 void TFMorvanek::Labels_Faerben(const TEinstellungen& e)
 {
     for (TLabel3D* label : findChildren<TLabel3D*>()) {
-        if (label->Caption() == QLatin1String("Tavelin"))
+        if (label == Titel)
             continue;
         label->SetFontColor(e.LabelTextColor);
         label->SetTextShadowColor(e.LabelTextShadowColor);
