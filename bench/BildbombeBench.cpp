@@ -105,7 +105,9 @@ void Skin_Kopieren(const QString& ordner)
 int Laden(int argc, char** argv, const QString& ordner)
 {
     QApplication anwendung(argc, argv);
-    TFMorvanek fenster(ordner);
+    TSpielsteuerung spielsteuerung;
+    TThema thema(ordner);
+    TFMorvanek fenster(thema, spielsteuerung);
     fenster.Einstellungen_Anwenden(Einstellungen_Lesen(ordner));
     try {
         fenster.Layout_Laden();

@@ -30,7 +30,8 @@ public:
             for (const QString& datei : QDir(quelle).entryList(QDir::Files))
                 QFile::copy(quelle + '/' + datei, ziel + '/' + datei);
         }
-        Fenster = std::make_unique<TFMorvanek>(Ordner.path());
+        Thema = std::make_unique<TThema>(Ordner.path());
+        Fenster = std::make_unique<TFMorvanek>(*Thema, Spielsteuerung);
         Fenster->Layout_Laden();
         Fenster->Steine_Laden();
         Fenster->resize(breite + 154 + 2 * Randbreite, hoehe + 127 + 2 * Randbreite);
@@ -44,8 +45,8 @@ public:
         // The hidden code, as a player types it, sets the colours of the next board.
         for (char32_t zeichen : std::u32string(U"plomb") + char32_t(U'0' + farben))
             Fenster->FormKeyPress(zeichen);
-        Fenster->Steuerung().Zufall_Setzen(4711);
-        Fenster->Steuerung().Neues_Spielfeld();
+        Spielsteuerung.Zufall_Setzen(4711);
+        Spielsteuerung.Neues_Spielfeld();
     }
 
     // The release of the left button over the cell, then the paint of the update it asked for.
@@ -70,6 +71,9 @@ public:
     }
 
     QTemporaryDir Ordner;
+    // Declared before the window, which is wired to them.
+    TSpielsteuerung Spielsteuerung;
+    std::unique_ptr<TThema> Thema;
     std::unique_ptr<TFMorvanek> Fenster;
     // The board, found once: the search stays out of the measured clicks.
     TSpielbrett* PB = nullptr;

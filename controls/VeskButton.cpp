@@ -3,6 +3,7 @@
 #include "Eigenschaft.h"
 #include "Label3D.h"
 #include "Leinwand.h"
+#include "Mauszeiger.h"
 #include "TextZeichnen.h"
 #include "Transparenz.h"
 
@@ -42,28 +43,6 @@
 //   over an inactive part of a masked button the parent's shape shows.
 
 namespace {
-
-TCustomVeskButton::TZeigerQuelle Zeigerquelle;
-
-QPoint Zeigerposition() { return Zeigerquelle ? Zeigerquelle() : QCursor::pos(); }
-
-// The application-wide pointer shape, set by the buttons like one global value: none means the
-// default. At most one override entry is ours, so the override stack stays balanced.
-bool Ueberschrieben = false;
-
-void Bildschirmcursor_Setzen(const std::optional<QCursor>& cursor)
-{
-    if (!cursor) {
-        if (Ueberschrieben)
-            QGuiApplication::restoreOverrideCursor();
-        Ueberschrieben = false;
-    } else if (Ueberschrieben) {
-        QGuiApplication::changeOverrideCursor(*cursor);
-    } else {
-        QGuiApplication::setOverrideCursor(*cursor);
-        Ueberschrieben = true;
-    }
-}
 
 // The pointer shape of the form that holds the button; none when the form has its default (a
 // window keeps its set-cursor flag after unsetCursor(), with the arrow).
@@ -112,10 +91,8 @@ TCustomVeskButton::~TCustomVeskButton()
     // QWidget's destructor gives the focus away and would report it to this half-destroyed button.
     disconnect(qApp, nullptr, this, nullptr);
     if (Hot)
-        Bildschirmcursor_Setzen(std::nullopt);
+        Mauszeiger().Form_Setzen(std::nullopt);
 }
-
-void TCustomVeskButton::SetZeigerQuelle(TZeigerQuelle quelle) { Zeigerquelle = std::move(quelle); }
 
 void TCustomVeskButton::SetAlignment(TAlignment wert) { Aendern(*this, FAlignment, wert); }
 void TCustomVeskButton::SetTextGedruecktColor(TColor wert) { Aendern(*this, FTextGedruecktColor, wert); }
@@ -280,12 +257,12 @@ void TCustomVeskButton::UpdateHot()
     if (PressIgnored)
         return;
     Maske_Nachfuehren();
-    const QPoint p = mapFromGlobal(Zeigerposition());
+    const QPoint p = mapFromGlobal(Mauszeiger().Position());
     // Column 0 and row 0 count as outside.
     const bool innen = (p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height()) || Pressed;
     Hot = innen && (FButtMaske.isNull() || Ist_Schwarz(FButtMaske, p));
     if (!Hot)
-        Bildschirmcursor_Setzen(std::nullopt);
+        Mauszeiger().Form_Setzen(std::nullopt);
     Cursor_Anwenden();
 }
 
@@ -301,7 +278,7 @@ void TCustomVeskButton::Bewegen(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
 {
     UpdateHot();
     if (Hot) {
-        Bildschirmcursor_Setzen(FCursor);
+        Mauszeiger().Form_Setzen(FCursor);
         if (!HoverTimer) {
             HoverTimer = new QTimer(this);
             connect(HoverTimer, &QTimer::timeout, this, [this] { Bewegen({}, {}, QPoint(0, 0)); });
@@ -309,7 +286,7 @@ void TCustomVeskButton::Bewegen(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
         }
     } else {
         HoverTimer_Beenden();
-        Bildschirmcursor_Setzen(Formcursor(*this));
+        Mauszeiger().Form_Setzen(Formcursor(*this));
     }
     emit MouseMove(buttons, shift, pos);
     repaint();
@@ -391,7 +368,7 @@ void TCustomVeskButton::Loslassen(Qt::MouseButton button, Qt::KeyboardModifiers 
     if (Hot)
         emit MouseUp(button, shift, pos);
     else
-        Bildschirmcursor_Setzen(Formcursor(*this));
+        Mauszeiger().Form_Setzen(Formcursor(*this));
     repaint();
 }
 

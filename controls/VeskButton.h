@@ -24,7 +24,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,11 +68,6 @@ public:
     // 101 x 25 pixels, in the tab order.
     explicit TCustomVeskButton(QWidget* parent = nullptr);
     ~TCustomVeskButton() override;
-
-    // Where the hover test reads the pointer's screen position: QCursor::pos() unless replaced
-    // (an empty function restores it). Tests drive the pointer through it.
-    using TZeigerQuelle = std::function<QPoint()>;
-    static void SetZeigerQuelle(TZeigerQuelle quelle);
 
     TAlignment Alignment() const { return FAlignment; } // taCenter
     void SetAlignment(TAlignment wert);

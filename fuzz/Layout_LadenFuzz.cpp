@@ -10,6 +10,7 @@
 #include "Bildfeld.h"
 #include "Fehler.h"
 #include "Layout_Laden.h"
+#include "Mauszeiger.h"
 #include "Morvanek_U.h"
 #include "Schriften.h"
 #include "VeskButton.h"
@@ -124,13 +125,13 @@ void Bilder_Pruefen(TFMorvanek& fenster, const TErwartung& erwartung)
 void Zeigen(TFMorvanek& fenster, QPoint punkt)
 {
     const QPoint global = fenster.mapToGlobal(punkt);
-    TCustomVeskButton::SetZeigerQuelle([global] { return global; });
+    Mauszeiger().Quelle_Setzen([global] { return global; });
     for (TVeskButton* knopf : fenster.findChildren<TVeskButton*>()) {
         const QPoint innen = knopf->mapFromGlobal(global);
         QMouseEvent bewegung(QEvent::MouseMove, innen, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(knopf, &bewegung);
     }
-    TCustomVeskButton::SetZeigerQuelle({});
+    Mauszeiger().Quelle_Setzen({});
 }
 
 // A headless application of its own for each input, with the program's fonts: one kept for the
@@ -143,7 +144,9 @@ void Laden_Und_Malen(const QString& ordner, const TWunsch& wunsch, const TErwart
     char* argv[] = {name, nullptr};
     const QApplication anwendung(argc, argv);
     Schriften_Einrichten();
-    TFMorvanek fenster(ordner);
+    TSpielsteuerung spielsteuerung;
+    TThema thema(ordner);
+    TFMorvanek fenster(thema, spielsteuerung);
     try {
         fenster.Layout_Laden();
     } catch (const TFehler& fehler) {

@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     wahl.Steine_Laden(bilder, budget);
     const TSteinbilder gut = bilder;
 
-    wahl.Schalten(Tag_BRight);
+    wahl.Schalten(TRichtung::Vor);
     try {
         wahl.Steine_Laden(bilder, budget);
         Fuzz_Pruefen(wahl.Gezeigte_SetNr() == 1);
@@ -177,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Budget_Pruefen(budget, bilder);
     Zeichnen(bilder, wunsch);
 
-    wahl.Schalten(Tag_BLeft);
+    wahl.Schalten(TRichtung::Zurueck);
     wahl.Steine_Laden(bilder, budget);
     Fuzz_Pruefen(wahl.Gezeigte_SetNr() == 0);
     for (int n = 1; n <= Steinanzahl; ++n)

@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -76,9 +75,9 @@ int Titel_Links(int Fensterbreite) { return int(std::lround((Fensterbreite - 27)
 
 // ---- Creation ----
 
-TFMorvanek::TFMorvanek(const QString& programmordner, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Programmordner(programmordner),
-      Spielfeldansicht(Steinbilder), Steinsatzwahl(programmordner)
+TFMorvanek::TFMorvanek(TThema& thema, TSpielsteuerung& spielsteuerung, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Thema(thema), Spielfeldansicht(thema.Steinbilder()),
+      Spielsteuerung(spielsteuerung)
 {
     setWindowTitle(QStringLiteral("Tavelin"));
     setContentsMargins(Randbreite, Randbreite, Randbreite, Randbreite);
@@ -103,7 +102,6 @@ TFMorvanek::TFMorvanek(const QString& programmordner, QWidget* parent)
     Namen_Vergeben();
     Steuerung_Verbinden();
     resize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite);
-    Spielsteuerung.Zufall_Setzen(std::uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()));
     // Key preview: typed characters pass the hidden code before any control sees them.
     qApp->installEventFilter(this);
 }
@@ -301,8 +299,10 @@ void TFMorvanek::Pfeile_Anlegen()
     BLeft->setToolTip(QStringLiteral("vorheriger Steinsatz"));
     BRight->setToolTip(QStringLiteral("nächster Steinsatz"));
     // A stone file of the new set may be unreadable.
-    connect(BLeft, &TVeskButton::Click, this, [this] { Befehl_Ausfuehren([this] { BLeftRightClick(Tag_BLeft); }); });
-    connect(BRight, &TVeskButton::Click, this, [this] { Befehl_Ausfuehren([this] { BLeftRightClick(Tag_BRight); }); });
+    connect(BLeft, &TVeskButton::Click, this,
+            [this] { Befehl_Ausfuehren([this] { BLeftRightClick(TRichtung::Zurueck); }); });
+    connect(BRight, &TVeskButton::Click, this,
+            [this] { Befehl_Ausfuehren([this] { BLeftRightClick(TRichtung::Vor); }); });
 
     // Between the sum and the colour counts, across the whole panel.
     L_Steinsatz = Zahl({0, 362, Linksbreite, 18}, 12, true);
@@ -398,7 +398,7 @@ void TFMorvanek::paintEvent(QPaintEvent*)
 
 TFensterstand TFMorvanek::Fensterstand() const
 {
-    return {B_Maximize->Down(), x(), y(), Steinsatzwahl.Gezeigte_SetNr()};
+    return {B_Maximize->Down(), x(), y(), Thema.Steinsaetze().Gezeigte_SetNr()};
 }
 
 void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
@@ -417,7 +417,7 @@ void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
         B_Maximize->SetDown(true);
         A_FOriginal->trigger();
     }
-    Steinsatzwahl.SetNr_Setzen(e.SetNr);
+    Thema.SetNr_Setzen(e.SetNr);
 }
 
 void TFMorvanek::Knoepfe_Faerben(const TEinstellungen& e)
@@ -437,7 +437,7 @@ void TFMorvanek::Knoepfe_Faerben(const TEinstellungen& e)
 void TFMorvanek::Labels_Faerben(const TEinstellungen& e)
 {
     for (TLabel3D* label : findChildren<TLabel3D*>()) {
-        if (label->Caption() == QLatin1String("Tavelin"))
+        if (label == Titel)
             continue;
         label->SetFontColor(e.LabelTextColor);
         label->SetTextShadowColor(e.LabelTextShadowColor);
@@ -454,7 +454,7 @@ QList<TVeskButton*> TFMorvanek::Befehlsknoepfe() const
 
 void TFMorvanek::Layout_Laden(const TFortschritt& fortschritt)
 {
-    const TLayoutbilder bilder = ::Layout_Laden(Programmordner, Bildbudget, fortschritt);
+    const TLayoutbilder bilder = Thema.Layout_Laden(fortschritt);
     I_Kopf->SetPicture(bilder.Kopf);
     I_Ecke_olinks->SetPicture(bilder.Ecke_olinks);
     I_Ecke_ulinks->SetPicture(bilder.Ecke_ulinks);
@@ -486,7 +486,7 @@ void TFMorvanek::Steine_Laden(const TFortschritt& fortschritt)
     // The side panel shows each colour as soon as it is loaded, also when a later file of the set
     // turns out unreadable.
     try {
-        Steinsatzwahl.Steine_Laden(Steinbilder, Bildbudget, fortschritt);
+        Thema.Steine_Laden(fortschritt);
     } catch (const TFehler&) {
         Farbbilder_Zeigen();
         throw;
@@ -498,12 +498,12 @@ void TFMorvanek::Farbbilder_Zeigen()
 {
     TBildfeld* farben[] = {I_Blau, I_Gelb, I_Gruen, I_Lila, I_Rot};
     for (int n = 1; n <= Farbenanzahl; ++n)
-        farben[n - 1]->SetPicture(Steinbilder[n]);
+        farben[n - 1]->SetPicture(Thema.Steinbilder()[n]);
 }
 
-void TFMorvanek::BLeftRightClick(int tag)
+void TFMorvanek::BLeftRightClick(TRichtung richtung)
 {
-    Steinsatzwahl.Schalten(tag);
+    Thema.Schalten(richtung);
     Steine_Laden();
     Spielfeldansicht.Alles_Zeichnen(Regeln());
     Geaendert = QRegion(Spielfeldansicht.Spielfeldbild().rect());
@@ -513,7 +513,7 @@ void TFMorvanek::BLeftRightClick(int tag)
 
 void TFMorvanek::Steinsatz_Nennen()
 {
-    L_Steinsatz->SetCaption(Steinsatzwahl.Name());
+    L_Steinsatz->SetCaption(Thema.Steinsaetze().Name());
     L_Steinsatz->show();
     Steinsatz_Uhr->start();
 }

@@ -1,17 +1,17 @@
 #pragma once
 // The main window FMorvanek: a frameless, skinned form with the title strip (PKopf), the side
 // panel with the commands and the score (PLinks), the foot strip (PFuss) and the board (PB). It
-// paints the game its controller (TSpielsteuerung) reports and forwards the player's input to
-// it; it holds the board view, the stone images and the choice of the stone set. It takes the program
-// folder as a parameter: the skin and the stone sets it reads lie there. The settings file and the
-// high-score list are the program's (TProgramm).
+// paints the game that the controller (TSpielsteuerung) reports and forwards the player's input to
+// it. It owns its widgets, their layout and the board view; the controller and the theme (TThema:
+// skin, stone sets and stone images) are the program's (TProgramm), handed in at construction,
+// and outlive the window. The settings file and the high-score list are the program's too.
 
 #include "Einstellungen.h"
 #include "Fortschritt.h"
 #include "Layout_Laden.h"
 #include "Spielfeldansicht.h"
 #include "Spielsteuerung.h"
-#include "Steinsaetze.h"
+#include "Thema.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -42,10 +42,9 @@ class TFMorvanek : public QWidget {
     Q_OBJECT
 
 public:
-    // FormCreate: the components, the stone-set list with SetNr 0, the board image, the client
-    // size 890 × 607 and the seed of the random generator. The skin and the stone sets come from
-    // the program's folder.
-    explicit TFMorvanek(const QString& Programmordner, QWidget* parent = nullptr);
+    // FormCreate: the components, the board image and the client size 890 × 607, wired to the game
+    // Spielsteuerung; the skin and the stones are loaded from Thema.
+    TFMorvanek(TThema& Thema, TSpielsteuerung& Spielsteuerung, QWidget* parent = nullptr);
     // Leaves the screen. The settings are written before, by the program.
     ~TFMorvanek() override;
 
@@ -54,11 +53,11 @@ public:
     // What the program writes back to the settings: whether the window fills the screen (the
     // state of the maximise button), its position and the SetNr of the stones shown.
     TFensterstand Fensterstand() const;
-    // Loads the sixteen skin bitmaps of Layout/ (see Layout_Laden.h) into the pictures and button
-    // faces, reporting the progress positions 1 to 36. A missing file leaves its picture empty; an
-    // unreadable one raises, and the window keeps its pictures.
+    // Loads the sixteen skin bitmaps of Layout/ (see Layout_Laden.h) through the theme into the
+    // pictures and button faces, reporting the progress positions 1 to 36. A missing file leaves
+    // its picture empty; an unreadable one raises, and the window keeps its pictures.
     void Layout_Laden(const TFortschritt& Fortschritt = {});
-    // Loads the current stone set into the stone images and the five colour pictures (37 to 46).
+    // Loads the theme's current stone set and shows it in the five colour pictures (37 to 46).
     void Steine_Laden(const TFortschritt& Fortschritt = {});
 
     // Handlers: the board's and the keyboard's input goes to the game.
@@ -70,14 +69,11 @@ public:
     void M_RueckClick();
     void M_WiederClick();
     void Originalgre1Click();
-    void BLeftRightClick(int Tag);
+    void BLeftRightClick(TRichtung Richtung);
     void B_MinimizeClick();
     void Spiel_Beenden();
 
-    // The game the window shows; the constructor seeds its generator from the clock.
-    TSpielsteuerung& Steuerung() { return Spielsteuerung; }
     const TSpielregeln& Regeln() const { return Spielsteuerung.Regeln(); }
-    const TSteinsatzwahl& Steinsaetze() const { return Steinsatzwahl; }
     const TSpielfeldansicht& Ansicht() const { return Spielfeldansicht; }
 
     // Gives the board the keyboard focus, so that no command button catches Enter or Space.
@@ -192,13 +188,9 @@ private:
     QList<TVeskButton*> Befehlsknoepfe() const;
     void Titelknopf_Belegen(TVeskButton* Knopf, const QImage& Normal, const QImage& Gedrueckt, const QImage& Maske);
 
-    QString Programmordner;
-    // Every skin and stone image the window holds is counted here.
-    TBildbudget Bildbudget;
-    TSteinbilder Steinbilder;
+    TThema& Thema;
     TSpielfeldansicht Spielfeldansicht;
-    TSpielsteuerung Spielsteuerung;
-    TSteinsatzwahl Steinsatzwahl;
+    TSpielsteuerung& Spielsteuerung;
     // The cells drawn into the board image since it was last shown, in image pixels.
     QRegion Geaendert;
     QTimer* Steinsatz_Uhr;

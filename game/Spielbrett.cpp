@@ -49,11 +49,11 @@ void TSpielbrett::paintEvent(QPaintEvent* event)
 }
 
 // The cell as the board shows it, in the paint box's pixels.
-QRect TSpielbrett::Zellbild(TZelle zelle) const { return Zellrechteck(zelle.Spalte, zelle.Zeile, size()); }
+QRect TSpielbrett::Zellfeld(TZelle zelle) const { return Zellrechteck(zelle.Spalte, zelle.Zeile, size()); }
 
 void TSpielbrett::Marke_Zeichnen(QPainter& maler) const
 {
-    const QRect r = Zellbild(Markenzelle);
+    const QRect r = Zellfeld(Markenzelle);
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setBrush(Qt::NoBrush);
     maler.setPen(QPen(Qt::black, 1));

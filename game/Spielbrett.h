@@ -42,7 +42,7 @@ protected:
 
 private:
     void Marke_Zeichnen(QPainter& Maler) const;
-    QRect Zellbild(TZelle Zelle) const;
+    QRect Zellfeld(TZelle Zelle) const;
 
     const TSpielfeldansicht& Ansicht;
     TZelle Markenzelle{Mittelspalte, Letzte_Zeile};

@@ -14,10 +14,12 @@
 #include "Splash_U.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 TProgramm::TProgramm(const QString& Programmordner, const QString& eigener)
-    : Ordner(Programmordner), Daten(Datenordner(Programmordner, eigener)), Punkte(Daten, eigener)
+    : Ordner(Programmordner), Daten(Datenordner(Programmordner, eigener)), Punkte(Daten, eigener), Thema(Programmordner)
 {
+    Spielsteuerung.Zufall_Setzen(std::uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()));
 }
 
 TProgramm::~TProgramm() = default;
@@ -37,7 +39,7 @@ void TProgramm::Starten()
 
 void TProgramm::Laden()
 {
-    FMorvanek = std::make_unique<TFMorvanek>(Ordner);
+    FMorvanek = std::make_unique<TFMorvanek>(Thema, Spielsteuerung);
     FName = std::make_unique<TFName>();
     FHiScore = std::make_unique<TFHiScore>(Punkte);
     FProgInfo = std::make_unique<TFProgInfo>();
@@ -47,7 +49,7 @@ void TProgramm::Laden()
     Einstellungen_Lesen();
     FMorvanek->Layout_Laden(FSplash->Fortschritt());
     FMorvanek->Steine_Laden(FSplash->Fortschritt());
-    FMorvanek->Steuerung().Neues_Spielfeld();
+    Spielsteuerung.Neues_Spielfeld();
     // Painted before the splash goes, so that no empty window shows in between.
     Zeigen_Und_Malen(*FMorvanek);
     FSplash->Verbergen();
@@ -100,7 +102,7 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt, &TFMorvanek::Bestenliste_Verlangt, haupt, [this] { Zeigen(*FHiScore); });
     QObject::connect(haupt, &TFMorvanek::Programmhinweise_Verlangt, haupt, [this] { Zeigen(*FProgInfo); });
     QObject::connect(haupt, &TFMorvanek::Info_Verlangt, haupt, [this] { Zeigen(*FInfo); });
-    QObject::connect(&haupt->Steuerung(), &TSpielsteuerung::Spiel_Beendet, haupt, [this](quint16 gesamt) {
+    QObject::connect(&Spielsteuerung, &TSpielsteuerung::Spiel_Beendet, haupt, [this](quint16 gesamt) {
         Befehl_Ausfuehren([this, gesamt] { Spielende_Auswerten(*FMorvanek, gesamt, Punkte, *FName, *FHiScore); });
         Brett_Fokussieren();
     });

@@ -2,11 +2,15 @@
 // The program's windows and their start: the splash screen first, then the main window and the
 // four dialogs in this order, the commands that open the dialogs, settings, skin, stones and the
 // first board, the main window shown and the splash screen hidden. All windows live until the
-// program ends. It reads and writes the settings file and owns the high-score list that the
-// dialogs and the end of a game work on.
+// program ends. It owns the game (TSpielsteuerung), seeds its generator from the clock, and the
+// theme (TThema: skin, stone sets, stone images), and hands both to the main window; it reads and
+// writes the settings file and owns the high-score list that the dialogs and the end of a game
+// work on.
 
 #include "Bestenliste.h"
 #include "Datenordner.h"
+#include "Spielsteuerung.h"
+#include "Thema.h"
 
 #include <QString>
 
@@ -25,6 +29,8 @@ class TProgramm {
     QString Ordner;
     QString Daten;
     TBestenliste Punkte;
+    // Before the windows, like the game: the main window shows its pictures.
+    TThema Thema;
 
 public:
     // The program folder holds the skin and the stone sets; the two data files lie beside them
@@ -44,6 +50,10 @@ public:
     // A second start asked for the game: the main window comes back from the task bar, to the
     // top and gets the keyboard; an open dialog stays in front of it.
     void Nach_Vorne();
+
+    // The game the main window shows, seeded once from the clock. Declared before the windows, so
+    // that it outlives the main window wired to it.
+    TSpielsteuerung Spielsteuerung;
 
     // Destroyed in reverse order: the dialogs before the main window, which they are centred on.
     std::unique_ptr<TFSplash> FSplash;

@@ -65,9 +65,9 @@ QStringList Sets_Finden(const QString& Programmordner)
     return SetListe;
 }
 
-int SetNr_Schalten(int SetNr, int Setanzahl, int Tag)
+int SetNr_Schalten(int SetNr, int Setanzahl, TRichtung Richtung)
 {
-    if (Tag == Tag_BLeft)
+    if (Richtung == TRichtung::Zurueck)
         return SetNr == 0 ? Setanzahl - 1 : SetNr - 1;
     return SetNr == Setanzahl - 1 ? 0 : SetNr + 1;
 }

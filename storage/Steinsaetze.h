@@ -2,8 +2,8 @@
 // The stone sets: folders beside the program whose names begin with SET, each holding the ten
 // bitmaps Steine1.bmp to Steine10.bmp, and optionally beside each a larger picture of the same
 // stone, Steine1@4x.bmp to Steine10@4x.bmp, for boards larger than 32 pixels a cell. TSteinsatzwahl
-// holds the list of sets (SetListe) and the index of the current set (SetNr); the main window owns
-// one and the stone images (Steinbilder), and shows what it loads.
+// holds the list of sets (SetListe) and the index of the current set (SetNr); the program's theme
+// (TThema) owns one and the stone images (Steinbilder), and the main window shows what it loads.
 
 #include "Bildbudget.h"
 #include "Layout_Laden.h"
@@ -23,19 +23,18 @@ struct TSteinbilder : std::array<QImage, 11> {
     std::array<QImage, 11> Gross;
 };
 
-// The tags of the two arrow buttons that step through the sets.
-constexpr int Tag_BLeft = 100;
-constexpr int Tag_BRight = 200;
+// Which way a step through the sets goes: back to the set before, or on to the next one.
+enum class TRichtung { Zurueck, Vor };
 
 // The stone-set folders in the program folder: folders, not hidden, without an extension, whose
 // names begin with SET in any case; full paths (the program folder + the name), sorted without
 // regard to case by the comparison of the current locale.
 QStringList Sets_Finden(const QString& Programmordner);
 
-// The set index after a click on an arrow button among Setanzahl sets: Tag_BLeft steps back,
-// any other tag forward, each wrapping round at the ends. With no sets at all it still moves
-// (0 to -1 or 1); loading then takes the stones from the working folder whatever the index.
-int SetNr_Schalten(int SetNr, int Setanzahl, int Tag);
+// The set index one step in the given direction among Setanzahl sets, wrapping round at the ends.
+// With no sets at all it still moves (0 to -1 or 1); loading then takes the stones from the working
+// folder whatever the index.
+int SetNr_Schalten(int SetNr, int Setanzahl, TRichtung Richtung);
 
 // Loads Steine1 to Steine10 of the set SetListe[SetNr] into Steinbilder[1..10], or by their bare
 // names from the working folder when SetListe is empty, and Steine1@4x to Steine10@4x beside them
@@ -49,12 +48,12 @@ int SetNr_Schalten(int SetNr, int Setanzahl, int Tag);
 void Steine_Laden(TSteinbilder& Steinbilder, const QStringList& SetListe, int& SetNr, TBildbudget& Budget,
                   const TFortschritt& Fortschritt = {});
 
-// The stone sets found once, when the main window is created, and the current one: set from the
-// settings, stepped by the arrow buttons, and written back with the settings at the end.
+// The stone sets found once, when the theme is created at start, and the current one: set from the
+// settings, stepped one set back or on by the player, and written back with the settings at the end.
 //
 // The number written back is that of the set whose stones are shown (Gezeigte_SetNr), which is
 // the current one only once it has loaded: a switch onto a set with an unreadable file keeps the
-// previous set's number, so that the next start does not fail on it. The arrows step on from the
+// previous set's number, so that the next start does not fail on it. The steps go on from the
 // set they reached, so the sets beyond a broken one stay within reach.
 class TSteinsatzwahl {
 public:
@@ -66,8 +65,8 @@ public:
     int Gezeigte_SetNr() const { return Gezeigt; }
     // The number from the settings, not checked against the list: loading checks it.
     void SetNr_Setzen(int SetNr) { Nr = Gezeigt = SetNr; }
-    // What BLeftRightClick does to the number (see SetNr_Schalten); the window then reloads.
-    void Schalten(int Tag) { Nr = SetNr_Schalten(Nr, int(Liste.size()), Tag); }
+    // One step through the sets (see SetNr_Schalten); the caller then loads the stones.
+    void Schalten(TRichtung Richtung) { Nr = SetNr_Schalten(Nr, int(Liste.size()), Richtung); }
     // The folder name of the current set; empty when SetNr lies outside the list, as it may with
     // no sets at all.
     QString Name() const;

@@ -1,6 +1,7 @@
 #include "VeskButton.h"
 
 #include "Bildpruefung.h"
+#include "Mauszeiger.h"
 #include "TextZeichnen.h"
 
 #include <QAction>
@@ -40,7 +41,7 @@ class VeskButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TCustomVeskButton::SetZeigerQuelle([this] { return Zeiger; });
+        Mauszeiger().Quelle_Setzen([this] { return Zeiger; });
         Fenster.setGeometry(100, 100, 300, 200);
         Knopf = new TVeskButton(&Fenster);
         Knopf->setGeometry(10, 10, 100, 40);
@@ -56,7 +57,7 @@ protected:
         Anderer->setFocus();
     }
 
-    void TearDown() override { TCustomVeskButton::SetZeigerQuelle({}); }
+    void TearDown() override { Mauszeiger().Quelle_Setzen({}); }
 
     void Mitschreiben(TVeskButton* knopf)
     {

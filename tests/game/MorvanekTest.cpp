@@ -11,6 +11,7 @@
 #include "Fehler.h"
 #include "Kind.h"
 #include "Label3D.h"
+#include "Mauszeiger.h"
 #include "Programmordner.h"
 #include "Sonderdateien.h"
 #include "Spielbrett.h"
@@ -56,7 +57,7 @@ protected:
         Laufzeitordner_Kopieren(Ordner.path(), {"Layout", "SET1_Kugeln", "SET2_Edelsteine"});
     }
 
-    void TearDown() override { TCustomVeskButton::SetZeigerQuelle({}); }
+    void TearDown() override { Mauszeiger().Quelle_Setzen({}); }
 
     QString Pfad(const char* name) const { return Ordner.filePath(QString::fromUtf8(name)); }
 
@@ -67,15 +68,25 @@ protected:
         datei.write(text);
     }
 
+    // The window with a theme of its own, made at this moment as the program makes them at start:
+    // the theme looks up the stone sets in the folder as it is now.
+    TFMorvanek& Anlegen()
+    {
+        Fenster.reset();
+        Thema = std::make_unique<TThema>(Ordner.path());
+        Fenster = std::make_unique<TFMorvanek>(*Thema, Spielsteuerung);
+        return *Fenster;
+    }
+
     // The start-up sequence of the program, with a fixed seed for the first board.
     TFMorvanek& Starten()
     {
-        Fenster = std::make_unique<TFMorvanek>(Ordner.path());
+        Anlegen();
         Fenster->Einstellungen_Anwenden(Einstellungen_Lesen(Ordner.path()));
         Fenster->Layout_Laden();
         Fenster->Steine_Laden();
-        Fenster->Steuerung().Zufall_Setzen(20261216);
-        Fenster->Steuerung().Neues_Spielfeld();
+        Spielsteuerung.Zufall_Setzen(20261216);
+        Spielsteuerung.Neues_Spielfeld();
         Fenster->show();
         return *Fenster;
     }
@@ -97,7 +108,7 @@ protected:
     void Knopf_Klicken(TVeskButton* knopf, QPoint punkt)
     {
         const QPoint zeiger = knopf->mapToGlobal(punkt);
-        TCustomVeskButton::SetZeigerQuelle([zeiger] { return zeiger; });
+        Mauszeiger().Quelle_Setzen([zeiger] { return zeiger; });
         QMouseEvent bewegung(QEvent::MouseMove, punkt, zeiger, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(knopf, &bewegung);
         QTest::mouseClick(knopf, Qt::LeftButton, {}, punkt);
@@ -127,6 +138,9 @@ protected:
     int Markierte() const { return ::Markierte(Fenster->Regeln().Spielstand()); }
 
     QTemporaryDir Ordner;
+    // The game, as the program owns it: it outlives the window wired to it.
+    TSpielsteuerung Spielsteuerung;
+    std::unique_ptr<TThema> Thema;
     std::unique_ptr<TFMorvanek> Fenster;
 };
 
@@ -294,7 +308,7 @@ TEST_F(MorvanekTest, CtrlRDealsTheSameBoardWithItsColoursAsAFreshGame)
     EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
     EXPECT_EQ(L("L_Rot")->Caption(), "0");
     EXPECT_FALSE(A("A_Rueck")->isEnabled());
-    EXPECT_FALSE(f.Steuerung().Spielende());
+    EXPECT_FALSE(Spielsteuerung.Spielende());
     // The next new board again has five colours.
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     EXPECT_NE(L("L_Rot")->Caption(), "0");
@@ -307,14 +321,14 @@ TEST_F(MorvanekTest, ReplayAfterTheEndStartsAGameThatEndsAndScoresAgain)
     Tippen("plomb1");
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     std::vector<quint16> ergebnisse;
-    QObject::connect(&f.Steuerung(), &TSpielsteuerung::Spiel_Beendet,
+    QObject::connect(&Spielsteuerung, &TSpielsteuerung::Spiel_Beendet,
                      [&ergebnisse](quint16 gesamt) { ergebnisse.push_back(gesamt); });
     for (int runde = 0; runde < 2; ++runde) {
         Klicken(Mitte(0, 0));
         Klicken(Mitte(0, 0));
-        EXPECT_TRUE(f.Steuerung().Spielende());
+        EXPECT_TRUE(Spielsteuerung.Spielende());
         QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
-        EXPECT_FALSE(f.Steuerung().Spielende());
+        EXPECT_FALSE(Spielsteuerung.Spielende());
     }
     EXPECT_EQ(ergebnisse, (std::vector<quint16>{59685, 59685}));
 }
@@ -420,7 +434,7 @@ TEST_F(MorvanekTest, TheStoneSetArrowsSayWhatTheyDoAndNameTheNewSet)
     // The focus is back on the board: Space plays there and does not click the arrow again.
     EXPECT_TRUE(Brett()->hasFocus());
     QTest::keyClick(f.windowHandle(), Qt::Key_Space);
-    EXPECT_EQ(f.Steinsaetze().SetNr(), 1);
+    EXPECT_EQ(Thema->Steinsaetze().SetNr(), 1);
     Knopf_Klicken(B("BLeft"), {5, 5});
     EXPECT_EQ(L("L_Steinsatz")->Caption(), "SET1_Kugeln");
     // It lies in the side panel between the sum and the colour counts.
@@ -436,19 +450,19 @@ TEST_F(MorvanekTest, TheStoneSetArrowsSayWhatTheyDoAndNameTheNewSet)
 
 TEST_F(MorvanekTest, OneColourBoardEndsAfterItsOnlyRemoval)
 {
-    TFMorvanek& f = Normal_Starten();
+    Normal_Starten();
     Aktiv_Zeigen();
     Tippen("plomb1");
     A("A_NSpiel")->trigger();
     Klicken(Mitte(0, 0));
     EXPECT_EQ(L("L_Auswahl")->Caption(), "59685"); // 345 stones: 345 × 346 / 2
     Klicken(Mitte(0, 0));
-    EXPECT_TRUE(f.Steuerung().Spielende());
+    EXPECT_TRUE(Spielsteuerung.Spielende());
     EXPECT_FALSE(A("A_Rueck")->isEnabled());
     EXPECT_EQ(L("L_Gesamt")->Caption(), "59685");
 
     A("A_NSpiel")->trigger();
-    EXPECT_FALSE(f.Steuerung().Spielende());
+    EXPECT_FALSE(Spielsteuerung.Spielende());
     EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
 }
 
@@ -497,14 +511,14 @@ TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
     ASSERT_TRUE(Ist_Markiert(code));
 
     Knopf_Klicken(B("BRight"), {5, 5});
-    EXPECT_EQ(f.Steinsaetze().SetNr(), 1);
+    EXPECT_EQ(Thema->Steinsaetze().SetNr(), 1);
     EXPECT_EQ(f.Regeln().Code(z.Spalte, z.Zeile), code);
     const QImage stein = Laden(Pfad("SET2_Edelsteine") + "/Steine" + QString::number(code));
     EXPECT_EQ(f.Ansicht().Spielfeldbild().copy(z.Spalte * 32, z.Zeile * 32, 32, 32), stein.copy(0, 0, 32, 32));
 
     Knopf_Klicken(B("BLeft"), {5, 5});
     Knopf_Klicken(B("BLeft"), {5, 5});
-    EXPECT_EQ(f.Steinsaetze().SetNr(), 1); // two sets: left from 0 wraps round to the last
+    EXPECT_EQ(Thema->Steinsaetze().SetNr(), 1); // two sets: left from 0 wraps round to the last
 }
 
 // The paint box shows the board image as it is at the normal size, and at a larger size each
@@ -625,7 +639,7 @@ TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys
     TFMorvanek& f = Starten();
     EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(B("B_Maximize")->Down());
-    EXPECT_EQ(f.Steinsaetze().SetNr(), 0);
+    EXPECT_EQ(Thema->Steinsaetze().SetNr(), 0);
     EXPECT_EQ(L("L_Blau")->FontColor(), Orange);
     EXPECT_EQ(L("L_Neu")->TextStyle(), TTextStyle::taNone);
     EXPECT_EQ(L("Titel")->FontColor(), clBlack);
@@ -657,7 +671,7 @@ TEST_F(MorvanekTest, StoredPositionAndNormalSizeAndColours)
     EXPECT_EQ(f.pos(), QPoint(100, 50));
     EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
     EXPECT_EQ(Brett()->size(), QSize(736, 480));
-    EXPECT_EQ(f.Steinsaetze().SetNr(), 1);
+    EXPECT_EQ(Thema->Steinsaetze().SetNr(), 1);
     EXPECT_EQ(L("L_Rot")->FontColor(), clBlue);
     EXPECT_EQ(L("Label3D1")->TextStyle(), TTextStyle::taShadow);
     EXPECT_EQ(L("Titel")->FontColor(), clBlack); // the title is never recoloured
@@ -748,7 +762,7 @@ TEST(Titel_Links, KeepsItsShareOfTheHeader)
 
 TEST_F(MorvanekTest, SkinLoadingReportsItsProgress)
 {
-    Fenster = std::make_unique<TFMorvanek>(Ordner.path());
+    Anlegen();
     std::vector<int> positionen;
     Fenster->Layout_Laden([&](int p) { positionen.push_back(p); });
     EXPECT_EQ(positionen, Layoutpositionen());
@@ -776,7 +790,7 @@ TEST_F(MorvanekTest, UnreadableSkinFileRaises)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
     datei.write("kein Bild");
     datei.close();
-    Fenster = std::make_unique<TFMorvanek>(Ordner.path());
+    Anlegen();
     try {
         Fenster->Layout_Laden();
         FAIL() << "no error";

@@ -89,6 +89,15 @@ TEST_F(ProgrammTest, StartShowsTheDealtBoardAndHidesTheFullSplashBar)
     EXPECT_NE(Programm.FMorvanek->Regeln().Code(12, 14), Leer);
 }
 
+// The program seeds the game from the clock: the first board is not the one of a generator left
+// at its initial state.
+TEST_F(ProgrammTest, TheFirstBoardIsDealtFromTheClockNotFromTheUnseededGenerator)
+{
+    TSpielsteuerung ungesaet;
+    ungesaet.Neues_Spielfeld();
+    EXPECT_NE(Programm.Spielsteuerung.Regeln().Spielstand(), ungesaet.Regeln().Spielstand());
+}
+
 // The program reads the settings file for the main window at start.
 TEST_F(ProgrammTest, TheStartAppliesTheSettingsFile)
 {
@@ -120,7 +129,7 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
     QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
     QTest::mouseClick(Kind<TSpielbrett>(haupt, "PB"), Qt::LeftButton, {}, mitte);
 
-    EXPECT_TRUE(haupt.Steuerung().Spielende());
+    EXPECT_TRUE(Programm.Spielsteuerung.Spielende());
     EXPECT_TRUE(tabelle_gezeigt);
     EXPECT_EQ(tabelle_zeile, "Anna/59685");
     QFile datei(Ordner.filePath("morvanek.dat"));
@@ -159,7 +168,7 @@ TEST_F(ProgrammTest, AnUnwritableHighScoreFileIsShownInTheErrorBoxAtTheEndOfTheG
     EXPECT_EQ(meldung,
               QStringLiteral("Datei %1 kann nicht erstellt werden\nIhr Ergebnis wurde in Datei %2 gespeichert.")
                   .arg(Ordner.filePath("morvanek.dat"), dort));
-    EXPECT_TRUE(haupt.Steuerung().Spielende());
+    EXPECT_TRUE(Programm.Spielsteuerung.Spielende());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QFile datei(dort);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));

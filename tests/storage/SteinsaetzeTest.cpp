@@ -1,6 +1,6 @@
 // The stone sets: which folders count as sets and in what order, which set SetNr selects, loading
 // the ten images and their larger pictures with their progress positions, missing and broken stone
-// files, and stepping through the sets with the arrow buttons.
+// files, and stepping through the sets either way.
 #include "BmpKopf.h"
 #include "Fehler.h"
 #include "Sonderdateien.h"
@@ -264,7 +264,7 @@ TEST_F(Steinsaetze, LoadsTheLargerPictureBesideEachStoneFile)
     EXPECT_TRUE(Steinbilder.Gross[3].isNull());
 }
 
-// The choice the arrows step through, with the name the window shows and the stones it loads.
+// The choice the player steps through, with the name the window shows and the stones it loads.
 TEST_F(Steinsaetze, TheChoiceStepsThroughTheSetsFoundAndNamesTheCurrentOne)
 {
     Set_Anlegen("SetB", 1);
@@ -274,12 +274,12 @@ TEST_F(Steinsaetze, TheChoiceStepsThroughTheSetsFoundAndNamesTheCurrentOne)
     EXPECT_EQ(wahl.SetNr(), 0);
     EXPECT_EQ(wahl.Name(), "seta");
 
-    wahl.Schalten(Tag_BLeft);
+    wahl.Schalten(TRichtung::Zurueck);
     EXPECT_EQ(wahl.SetNr(), 1);
     EXPECT_EQ(wahl.Name(), "SetB");
     wahl.Steine_Laden(Steinbilder, Budget);
     EXPECT_EQ(Herkunft(Steinbilder), Alle(1));
-    wahl.Schalten(Tag_BRight);
+    wahl.Schalten(TRichtung::Vor);
     EXPECT_EQ(wahl.Name(), "seta");
 
     // A number from the settings beyond the list names no set until loading takes set 0.
@@ -328,7 +328,7 @@ const TBruch Brueche[] = {
 };
 
 // A switch onto a set that does not load leaves the number written back at that of the set whose
-// stones are shown, so that the next start does not fail on it; the arrows step on from the set
+// stones are shown, so that the next start does not fail on it; the steps go on from the set
 // they reached, so the set behind it can be chosen with the next click.
 TEST_F(Steinsaetze, ASetThatDoesNotLoadNeverBecomesTheNumberWrittenBack)
 {
@@ -342,7 +342,7 @@ TEST_F(Steinsaetze, ASetThatDoesNotLoadNeverBecomesTheNumberWrittenBack)
         wahl.Steine_Laden(Steinbilder, Budget);
         ASSERT_EQ(wahl.Gezeigte_SetNr(), 0);
 
-        wahl.Schalten(Tag_BRight);
+        wahl.Schalten(TRichtung::Vor);
         const QString meldung = Ohne_Warten(
             [&]() -> QString {
                 try {
@@ -357,11 +357,11 @@ TEST_F(Steinsaetze, ASetThatDoesNotLoadNeverBecomesTheNumberWrittenBack)
         EXPECT_EQ(wahl.SetNr(), 1) << bruch.Datei;
         EXPECT_EQ(wahl.Gezeigte_SetNr(), 0) << bruch.Datei;
 
-        wahl.Schalten(Tag_BRight);
+        wahl.Schalten(TRichtung::Vor);
         wahl.Steine_Laden(Steinbilder, Budget);
         EXPECT_EQ(Herkunft(Steinbilder), Alle(3)) << bruch.Datei;
         EXPECT_EQ(wahl.Gezeigte_SetNr(), 2) << bruch.Datei;
-        wahl.Schalten(Tag_BLeft);
+        wahl.Schalten(TRichtung::Zurueck);
         EXPECT_THROW(wahl.Steine_Laden(Steinbilder, Budget), TFehler) << bruch.Datei;
         EXPECT_EQ(wahl.Gezeigte_SetNr(), 2) << bruch.Datei;
 
@@ -399,36 +399,38 @@ TEST_F(Steinsaetze, TheNumberFromTheSettingsStandsUntilASetHasLoaded)
     }
 }
 
-// Without any set the left arrow takes the number below 0: there is no set to name.
+// Without any set a step back takes the number below 0: there is no set to name.
 TEST_F(Steinsaetze, WithoutSetsTheChoiceNamesNoSetOnEitherSide)
 {
     TSteinsatzwahl wahl(Programmordner.path());
-    for (const int tag : {Tag_BLeft, Tag_BRight, Tag_BRight}) {
-        wahl.Schalten(tag);
+    for (const TRichtung richtung : {TRichtung::Zurueck, TRichtung::Vor, TRichtung::Vor}) {
+        wahl.Schalten(richtung);
         EXPECT_EQ(wahl.Name(), "") << "SetNr " << wahl.SetNr();
     }
 }
 
-TEST(SetNrSchalten, StepsAndWrapsRoundByTheButtonsTag)
+TEST(SetNrSchalten, StepsAndWrapsRoundInEitherDirection)
 {
+    constexpr TRichtung Zurueck = TRichtung::Zurueck;
+    constexpr TRichtung Vor = TRichtung::Vor;
     const struct {
-        int SetNr, Setanzahl, Tag, erwartet;
+        int SetNr, Setanzahl;
+        TRichtung Richtung;
+        int erwartet;
     } faelle[] = {
         // clang-format off
         // no set at all: the number still moves
-        {0, 0, Tag_BLeft, -1}, {0, 0, Tag_BRight, 1},
-        // a single set: both buttons stay on it
-        {0, 1, Tag_BLeft, 0}, {0, 1, Tag_BRight, 0},
+        {0, 0, Zurueck, -1}, {0, 0, Vor, 1},
+        // a single set: both directions stay on it
+        {0, 1, Zurueck, 0}, {0, 1, Vor, 0},
         // three sets
-        {0, 3, Tag_BLeft, 2}, {1, 3, Tag_BLeft, 0}, {2, 3, Tag_BLeft, 1},
-        {0, 3, Tag_BRight, 1}, {1, 3, Tag_BRight, 2}, {2, 3, Tag_BRight, 0},
-        // any tag other than the left button's steps forward
-        {2, 3, 0, 0}, {0, 3, 101, 1},
+        {0, 3, Zurueck, 2}, {1, 3, Zurueck, 0}, {2, 3, Zurueck, 1},
+        {0, 3, Vor, 1}, {1, 3, Vor, 2}, {2, 3, Vor, 0},
         // clang-format on
     };
     for (const auto& fall : faelle)
-        EXPECT_EQ(SetNr_Schalten(fall.SetNr, fall.Setanzahl, fall.Tag), fall.erwartet)
-            << fall.SetNr << " of " << fall.Setanzahl << ", tag " << fall.Tag;
+        EXPECT_EQ(SetNr_Schalten(fall.SetNr, fall.Setanzahl, fall.Richtung), fall.erwartet)
+            << fall.SetNr << " of " << fall.Setanzahl << (fall.Richtung == Zurueck ? ", back" : ", on");
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#include "Thema.h"
+
+TThema::TThema(const QString& programmordner, qint64 bildgrenze)
+    : Programmordner(programmordner), Bildbudget(bildgrenze), Steinsatzwahl(programmordner)
+{
+}
+
+TLayoutbilder TThema::Layout_Laden(const TFortschritt& fortschritt)
+{
+    return ::Layout_Laden(Programmordner, Bildbudget, fortschritt);
+}
+
+void TThema::Steine_Laden(const TFortschritt& fortschritt)
+{
+    Steinsatzwahl.Steine_Laden(Steine, Bildbudget, fortschritt);
+}
