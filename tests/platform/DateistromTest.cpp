@@ -29,6 +29,29 @@ protected:
         ::close(handle);
         return frei;
     }
+
+    // Waits until the kernel lists someone waiting for a lock on the file that the path names now
+    // (a line "-> FLOCK ..." in /proc/locks); false when none comes within ten seconds.
+    bool Wartet_Auf_Sperre() const
+    {
+        struct stat datei {};
+        if (::stat(QFile::encodeName(Pfad).constData(), &datei) != 0)
+            return false;
+        const QByteArray kennung = ':' + QByteArray::number(qulonglong(datei.st_ino));
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < ende) {
+            QFile sperren(QStringLiteral("/proc/locks"));
+            if (!sperren.open(QIODevice::ReadOnly))
+                return false;
+            for (const QByteArray& zeile : sperren.readAll().split('\n')) {
+                const QList<QByteArray> felder = zeile.simplified().split(' ');
+                if (felder.size() > 6 && felder[1] == "->" && felder[2] == "FLOCK" && felder[6].endsWith(kennung))
+                    return true;
+            }
+            std::this_thread::yield();
+        }
+        return false;
+    }
 };
 
 TEST_F(DateistromTest, AppendsAtTheEndAndReads)
@@ -64,7 +87,8 @@ TEST_F(DateistromTest, AWriterWaitingForAReplacedFileAppendsToTheNewOne)
     {
         TDateistrom erster(Pfad, TDateistrom::TZugriff::Anhaengen);
         zweiter = std::thread([this] { TDateistrom(Pfad, TDateistrom::TZugriff::Anhaengen).Anhaengen("+zwei"); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // let it block on the old file's lock
+        // Replaced only once the second writer waits for the old file's lock.
+        EXPECT_TRUE(Wartet_Auf_Sperre());
         Datei_Ersetzen(Pfad, "neu");
     }
     zweiter.join();
