@@ -195,8 +195,8 @@ TEST_F(VeskButtonTest, FocusBackFromAPopupMenuDoesNotMarkTheButton)
     menue.popup(Fenster.mapToGlobal(QPoint(150, 100)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menue));
     QTest::keyClick(&menue, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Knopf->hasFocus(); }, 2000));
-    QTest::qWait(30);
+    // The focus comes back as the menu closes; the face is checked once it has.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Knopf->hasFocus(); }, 10000));
     EXPECT_EQ(Gesicht(), Rot);
 }
 

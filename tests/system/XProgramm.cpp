@@ -176,10 +176,15 @@ QPoint TXTest::Gruppe_Anklicken(const QRect& brett, const QImage& vorher) const
 
 QImage Zellbild(const QImage& brett, QPoint zelle) { return brett.copy(zelle.x() * 32, zelle.y() * 32, 32, 32); }
 
+namespace {
+// A stone is drawn, not one flat colour as an empty cell or the bare screen.
+bool Stein(const QImage& zellbild) { return zellbild != Leeres_Bild(zellbild.size(), zellbild.pixelColor(0, 0)); }
+} // namespace
+
 bool Gruppenstein(const QImage& brett, QPoint zelle)
 {
     const QImage bild = Zellbild(brett, zelle);
-    if (bild == Leeres_Bild(bild.size(), bild.pixelColor(0, 0)))
+    if (!Stein(bild))
         return false;
     for (const QPoint schritt : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
         const QPoint nachbar = zelle + schritt;
@@ -203,6 +208,8 @@ QList<QPoint> Abweichungen(const QImage& vorher, const QImage& nachher)
 bool Einfarbig(const QImage& brett)
 {
     const QImage erste = Zellbild(brett, {0, 0});
+    if (!Stein(erste))
+        return false;
     for (int z = 0; z < 15; ++z)
         for (int s = 0; s < 23; ++s)
             if (Zellbild(brett, {s, z}) != erste)

@@ -35,7 +35,8 @@ QImage Zellbild(const QImage& brett, QPoint zelle);
 bool Gruppenstein(const QImage& brett, QPoint zelle);
 // The cells whose pictures differ between the two pictures of the board.
 QList<QPoint> Abweichungen(const QImage& vorher, const QImage& nachher);
-// Whether every cell looks like the first: a board of one colour, as the hidden code deals it.
+// Whether every cell holds a stone like the first: a board of one colour, as the hidden code deals
+// it.
 bool Einfarbig(const QImage& brett);
 
 // A process that is killed when the test ends, however it ends; it runs in the given working
