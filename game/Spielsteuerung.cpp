@@ -3,8 +3,7 @@
 TSpielsteuerung::TSpielsteuerung(QObject* eltern) : QObject(eltern)
 {
     Spielregeln.Beobachter_Setzen(this);
-    // A child: it moves with the controller to another thread, it is found among its children, and
-    // its answers can be watched from outside as they arrive.
+    // A child: it moves with the controller to another thread, and it is found among its children.
     Tippgeber.setParent(this);
     connect(&Tippgeber, &TTippgeber::Gefunden, this, &TSpielsteuerung::Tipp_Zeigen);
 }

@@ -5,16 +5,70 @@
 #include <QFileInfo>
 
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
 #include <future>
+#include <mutex>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+
+// A file system whose first lock attempt is held, before it reaches the kernel or after the kernel
+// refused it, until the test lets it go; meanwhile the test changes the file.
+class TSperrversuch : public TPosixdateisystem {
+public:
+    explicit TSperrversuch(bool danach) : Danach(danach) {}
+
+    // Waits until the attempt is held; false when it is not within a minute.
+    bool Erreicht()
+    {
+        std::unique_lock schutz(Schutz);
+        return Wechsel.wait_for(schutz, std::chrono::minutes(1), [this] { return Gehalten; });
+    }
+
+    void Freigeben()
+    {
+        const std::lock_guard schutz(Schutz);
+        Weiter = true;
+        Wechsel.notify_all();
+    }
+
+    int Sperren(int handle, int art) override
+    {
+        const bool halten = !std::exchange(Versucht, true);
+        if (halten && !Danach)
+            Halten();
+        const int ergebnis = TPosixdateisystem::Sperren(handle, art);
+        const int fehler = errno;
+        if (halten && Danach)
+            Halten();
+        errno = fehler;
+        return ergebnis;
+    }
+
+private:
+    void Halten()
+    {
+        std::unique_lock schutz(Schutz);
+        Gehalten = true;
+        Wechsel.notify_all();
+        Wechsel.wait(schutz, [this] { return Weiter; });
+    }
+
+    const bool Danach;
+    // Only the writer's thread tries the lock through this file system.
+    bool Versucht = false;
+    std::mutex Schutz;
+    std::condition_variable Wechsel;
+    bool Gehalten = false;
+    bool Weiter = false;
+};
 
 class DateistromTest : public ::testing::Test {
 protected:
@@ -28,29 +82,6 @@ protected:
         const bool frei = ::flock(handle, art | LOCK_NB) == 0;
         ::close(handle);
         return frei;
-    }
-
-    // Waits until the kernel lists someone waiting for a lock on the file that the path names now
-    // (a line "-> FLOCK ..." in /proc/locks); false when none comes within ten seconds.
-    bool Wartet_Auf_Sperre() const
-    {
-        struct stat datei {};
-        if (::stat(QFile::encodeName(Pfad).constData(), &datei) != 0)
-            return false;
-        const QByteArray kennung = ':' + QByteArray::number(qulonglong(datei.st_ino));
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < ende) {
-            QFile sperren(QStringLiteral("/proc/locks"));
-            if (!sperren.open(QIODevice::ReadOnly))
-                return false;
-            for (const QByteArray& zeile : sperren.readAll().split('\n')) {
-                const QList<QByteArray> felder = zeile.simplified().split(' ');
-                if (felder.size() > 6 && felder[1] == "->" && felder[2] == "FLOCK" && felder[6].endsWith(kennung))
-                    return true;
-            }
-            std::this_thread::yield();
-        }
-        return false;
     }
 };
 
@@ -80,19 +111,26 @@ TEST_F(DateistromTest, HoldsASharedLockForReadingAndAnExclusiveOneForAppending)
     EXPECT_TRUE(Sperrbar(LOCK_EX));
 }
 
+// A second writer waits while another holds the file; meanwhile the file is replaced and the lock
+// let go. Its bytes go to the new file whether the lock came free just before its attempt (it then
+// holds the old file, which the path no longer names) or just after the kernel refused it.
 TEST_F(DateistromTest, AWriterWaitingForAReplacedFileAppendsToTheNewOne)
 {
-    Datei_Schreiben(Pfad, "alt");
-    std::thread zweiter;
-    {
-        TDateistrom erster(Pfad, TDateistrom::TZugriff::Anhaengen);
-        zweiter = std::thread([this] { TDateistrom(Pfad, TDateistrom::TZugriff::Anhaengen).Anhaengen("+zwei"); });
-        // Replaced only once the second writer waits for the old file's lock.
-        EXPECT_TRUE(Wartet_Auf_Sperre());
+    for (const bool abgewiesen : {false, true}) {
+        SCOPED_TRACE(abgewiesen ? "refused first" : "free at its attempt");
+        Datei_Schreiben(Pfad, "alt");
+        TSperrversuch versuch(abgewiesen);
+        TSperrhalter halter(Pfad, LOCK_EX);
+        std::thread zweiter([this, &versuch] {
+            TDateistrom(Pfad, TDateistrom::TZugriff::Anhaengen, TDateistrom::Sperrfrist, versuch).Anhaengen("+zwei");
+        });
+        EXPECT_TRUE(versuch.Erreicht()) << "the writer never tried the lock";
         Datei_Ersetzen(Pfad, "neu");
+        halter.Freigeben();
+        versuch.Freigeben();
+        zweiter.join();
+        EXPECT_EQ(Datei_Inhalt(Pfad), "neu+zwei");
     }
-    zweiter.join();
-    EXPECT_EQ(Datei_Inhalt(Pfad), "neu+zwei");
 }
 
 // A reader waits for a writer's lock, a writer for any lock; when it stays held the open gives up
