@@ -9,22 +9,15 @@ runs=${1:-20}
 built=build/release/bin
 [ -x "$built/tavelin" ] || { echo "build the release first: $built/tavelin is missing" >&2; exit 1; }
 
-number=$((170 + $$ % 50))
-display=":$number"
-runtime=$(mktemp -d)
 # A program folder of its own, so that a game played from the build's folder neither holds its
-# lock nor lends it its settings file.
+# lock nor lends it its settings file, and a display of its own that stays up between the runs.
+source scripts/xsitzung.sh
 folder=$(mktemp -d)
 cp "$built/tavelin" "$folder/"
 cp -r "$built/Layout" "$built"/SET* "$folder/"
 program=$folder/tavelin
-# -noreset: the server must not restart each time its last client (the measured program) ends.
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset &
-xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime" "$folder"; }
-trap cleanup EXIT
-export DISPLAY=$display XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
-until [ -S "/tmp/.X11-unix/X$number" ] && xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
+export XDG_RUNTIME_DIR=$folder QT_QPA_PLATFORM=xcb
+anzeige_starten --schirm 1920x1080x24
 
 # Waits until a window named Tavelin exists, polling every millisecond.
 wait_for_window() {

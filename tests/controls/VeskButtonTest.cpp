@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -130,19 +131,25 @@ TEST_F(VeskButtonTest, HoverTimerRaisesMouseMoveWhileRestingAndEndsWithinOneTick
 {
     Bewegen({20, 20});
     Bewegungen = 0;
-    QTest::qWait(300);
-    EXPECT_GE(Bewegungen, 5); // nominally 30 ticks of 10 ms
+    // The pointer rests: only the timer's ticks can raise these.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bewegungen >= 5; }, 10000));
     EXPECT_EQ(LetzteBewegung.first, Qt::NoButton);
     EXPECT_EQ(LetzteBewegung.second, QPoint(0, 0));
     EXPECT_EQ(Gesicht(), Gruen);
 
     Zeiger_Weg();
     const int vorDemVerlassen = Bewegungen;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Bewegungen > vorDemVerlassen; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bewegungen > vorDemVerlassen; }, 10000));
     // The first tick after leaving repaints the normal face and ends the timer.
     EXPECT_EQ(Bewegungen, vorDemVerlassen + 1);
     EXPECT_EQ(Gesicht(), Rot);
-    QTest::qWait(100);
+    // A timer of the same interval started now ticks only after a hover timer still running would
+    // have ticked: two of its ticks prove that none came.
+    int spaeter = 0;
+    QTimer zeuge;
+    QObject::connect(&zeuge, &QTimer::timeout, [&spaeter] { ++spaeter; });
+    zeuge.start(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spaeter >= 2; }, 10000));
     EXPECT_EQ(Bewegungen, vorDemVerlassen + 1);
 }
 
@@ -163,7 +170,9 @@ TEST_F(VeskButtonTest, ClickRightAfterThePointerEntersCounts)
 {
     Bewegen({20, 20});
     Zeiger_Weg();
-    QTest::qWait(50); // the hover timer finds the pointer gone
+    // The hover timer's next tick finds the pointer gone.
+    const int vorher = Bewegungen;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bewegungen > vorher; }, 10000));
     ASSERT_EQ(Gesicht(), Rot);
     Zeiger = Knopf->mapToGlobal(QPoint(20, 20));
     QEnterEvent eintritt(QPointF(20, 20), QPointF(20, 20), QPointF(Zeiger));
@@ -187,8 +196,8 @@ TEST_F(VeskButtonTest, FocusBackFromAPopupMenuDoesNotMarkTheButton)
     menue.popup(Fenster.mapToGlobal(QPoint(150, 100)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menue));
     QTest::keyClick(&menue, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Knopf->hasFocus(); }, 2000));
-    QTest::qWait(30);
+    // The focus comes back as the menu closes; the face is checked once it has.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Knopf->hasFocus(); }, 10000));
     EXPECT_EQ(Gesicht(), Rot);
 }
 

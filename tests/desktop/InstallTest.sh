@@ -87,8 +87,12 @@ QT_QPA_PLATFORM=offscreen "$prefix/bin/tavelin" --unbekannt 2>"$work/stderr" || 
 grep -q "unbekannt" "$work/stderr" || fail "an unknown option is not named: $(cat "$work/stderr")"
 
 # A system-wide install: the player may not write the program's folder. As root, whom access()
-# lets write anyway, the game runs as nobody.
+# lets write anyway, the game runs as nobody. The display comes from scripts/xanzeige; every step
+# waits for what it is about, a window or a change on the screen.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  source "$(dirname "$0")/../../scripts/xsitzung.sh"
+  trap 'xsitzung_cleanup; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+  bilder=$work/bilder && mkdir "$bilder"
   chmod -R a-w "$folder"
   home=$work/home && mkdir -m 700 "$home" "$home/runtime"
   as_player=()
@@ -97,42 +101,38 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     chown -R nobody:nogroup "$home"
     as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   fi
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  exec 3>&-
-  trap 'kill $xvfb 2>/dev/null; chmod -R u+w "$work"; rm -rf "$work"' EXIT
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=:$(cat "$work/display")
+  anzeige_starten || fail "no virtual display"
   HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/runtime XDG_CONFIG_HOME=$home/config \
-    XDG_CACHE_HOME=$home/cache LSAN_OPTIONS=detect_leaks=0 "${as_player[@]}" "$prefix/bin/tavelin" &
+    XDG_CACHE_HOME=$home/cache "${as_player[@]}" "$prefix/bin/tavelin" &
   game=$!
-  window=
-  for _ in $(seq 200); do window=$(xdotool search --onlyvisible --name '^Tavelin$' 2>/dev/null | head -1) && [ -n "$window" ] && break; sleep 0.1; done
-  [ -n "$window" ] || fail "the installed game shows no window"
+  pids+=("$game")
+  wait_for window Tavelin || fail "the installed game shows no window"
+  window=$(window Tavelin)
   [ -d "$home/data/tavelin" ] || fail "no data folder $home/data/tavelin made at start"
   # One colour only, so that the first group is the whole board; removing it ends the game.
+  shot a
+  wait_for settled || fail "the game's window does not settle"
   xdotool windowfocus --sync "$window" type plomb1
   xdotool key ctrl+n
-  sleep 0.5
-  board=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
-  read -r width height <<<"$board"
-  xdotool mousemove $((width / 2 + 77)) $((height / 2 + 40)) click 1 sleep 0.5 click 1
-  name=
-  for _ in $(seq 100); do name=$(xdotool search --onlyvisible --name '^Name$' 2>/dev/null | head -1) && [ -n "$name" ] && break; sleep 0.1; done
-  [ -n "$name" ] || fail "the game did not end with the name entry"
+  wait_for changed || fail "ctrl+n dealt no new board"
+  wait_for settled || fail "the new board does not settle"
+  # The middle of the board: right of the side panel, below the title strip.
+  read -r width height < <(xdotool getwindowgeometry "$window" |
+    sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  xdotool mousemove --window "$window" $(((width + 154) / 2)) $(((height + 100 - 27) / 2)) click 1
+  wait_for changed || fail "the click highlighted nothing"
+  xdotool click 1
+  wait_for window Name || fail "the game did not end with the name entry"
+  name=$(window Name)
   xdotool windowfocus --sync "$name" key --clearmodifiers ctrl+a type Testa
   xdotool key Return
-  table=
-  for _ in $(seq 100); do table=$(xdotool search --onlyvisible --name '^HighScore - Table$' 2>/dev/null | head -1) && [ -n "$table" ] && break; sleep 0.1; done
-  [ -n "$table" ] || fail "no high-score table after the name (an error box instead?)"
-  xdotool windowfocus --sync "$table" key Escape
-  sleep 0.5
+  wait_for window "HighScore - Table" || fail "no high-score table after the name (an error box instead?)"
+  xdotool windowfocus --sync "$(window "HighScore - Table")" key Escape
+  wait_for gone "HighScore - Table" || fail "Escape did not close the high-score table"
   # The close symbol of the title strip, 14 pixels from the window's right edge.
-  xdotool mousemove $((width - 14 + 6)) $((1 + 2 + 6)) click 1
-  for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-  kill -0 $game 2>/dev/null && fail "the game did not end"
-  wait $game || fail "the game ended with status $?"
+  xdotool mousemove --window "$window" $((width - 14 + 6)) $((1 + 2 + 6)) click 1
+  wait_for ended "$game" || fail "the game did not end"
+  wait "$game" || fail "the game ended with status $?"
   [ "$(head -c 8 "$home/data/tavelin/morvanek.dat")" = MORVANEK ] || fail "no high score in $home/data/tavelin"
   [ "$(stat -c %s "$home/data/tavelin/morvanek.dat")" -eq 39 ] || fail "not one record in morvanek.dat"
   grep -q '^SetNr=' "$home/data/tavelin/tavelin.ini" || fail "no settings in $home/data/tavelin"

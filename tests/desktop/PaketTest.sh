@@ -2,7 +2,7 @@
 # Makes the Debian package from the build tree and unpacks it into a throw-away root: the program
 # folder, the link in /usr/games, the desktop entry starting /usr/lib/tavelin/tavelin, the metadata,
 # the icons, the manual page and the copyright all lie under /usr; the control fields name the
-# package and the libraries it was linked with.
+# package and the libraries it was linked with, and no sanitizer runtime.
 #   PaketTest.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -21,6 +21,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libc6 fonts-liberation2; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# What ships is the optimised build: no sanitizer runtime, neither in Depends nor in the programs.
+sanitizer='lib(asan|ubsan|tsan|lsan)'
+! grep -Eq "$sanitizer" <<<"$depends" || fail "Depends names a sanitizer runtime: $depends"
 
 root=$work/root
 dpkg -x "$deb" "$root"
@@ -33,6 +36,10 @@ for path in usr/lib/tavelin/tavelin usr/lib/tavelin/Layout/Kopf.bmp usr/lib/tave
 done
 [ "$(readlink "$root/usr/games/tavelin")" = ../lib/tavelin/tavelin ] || fail "/usr/games/tavelin does not lead to the program"
 [ -x "$root/usr/games/tavelin-loesen" ] || fail "the package lacks the solver /usr/games/tavelin-loesen"
+for program in usr/lib/tavelin/tavelin usr/games/tavelin-loesen; do
+  needed=$(objdump -p "$root/$program" | awk '/NEEDED/ {print $2}')
+  ! grep -Eq "$sanitizer" <<<"$needed" || fail "/$program needs a sanitizer runtime: $needed"
+done
 [ ! -e "$root/usr/bin" ] || fail "the package puts a command into /usr/bin, not /usr/games"
 grep -qx 'Exec="/usr/lib/tavelin/tavelin"' "$root/usr/share/applications/example.tavelin.Tavelin.desktop" ||
   fail "the desktop entry does not start /usr/lib/tavelin/tavelin"

@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -838,13 +839,15 @@ TEST_F(MorvanekTest, AHintForABoardThatChangedMeanwhileIsDropped)
     TFMorvanek& f = Normal_Starten();
     Aktiv_Zeigen();
     ASSERT_TRUE(A("A_Tipp")->isEnabled());
+    QSignalSpy antworten(f.Steuerung().findChild<TTippgeber*>(), &TTippgeber::Gefunden);
     A("A_Tipp")->trigger();
     // The search takes its time; the player removes a group before it answers.
     const TZelle z = *Gruppenstein(5);
     Klicken(Mitte(z.Spalte, z.Zeile));
     Klicken(Mitte(z.Spalte, z.Zeile));
     const auto danach = f.Regeln().Spielstand();
-    QTest::qWait(1000);
+    ASSERT_EQ(antworten.count(), 0) << "the search answered before the removal";
+    ASSERT_TRUE(antworten.wait(5000));
     EXPECT_EQ(f.Regeln().Spielstand(), danach);
     EXPECT_EQ(Markierte(), 0);
 }

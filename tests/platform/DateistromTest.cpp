@@ -5,16 +5,70 @@
 #include <QFileInfo>
 
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
 #include <future>
+#include <mutex>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+
+// A file system whose first lock attempt is held, before it reaches the kernel or after the kernel
+// refused it, until the test lets it go; meanwhile the test changes the file.
+class TSperrversuch : public TPosixdateisystem {
+public:
+    explicit TSperrversuch(bool danach) : Danach(danach) {}
+
+    // Waits until the attempt is held; false when it is not within a minute.
+    bool Erreicht()
+    {
+        std::unique_lock schutz(Schutz);
+        return Wechsel.wait_for(schutz, std::chrono::minutes(1), [this] { return Gehalten; });
+    }
+
+    void Freigeben()
+    {
+        const std::lock_guard schutz(Schutz);
+        Weiter = true;
+        Wechsel.notify_all();
+    }
+
+    int Sperren(int handle, int art) override
+    {
+        const bool halten = !std::exchange(Versucht, true);
+        if (halten && !Danach)
+            Halten();
+        const int ergebnis = TPosixdateisystem::Sperren(handle, art);
+        const int fehler = errno;
+        if (halten && Danach)
+            Halten();
+        errno = fehler;
+        return ergebnis;
+    }
+
+private:
+    void Halten()
+    {
+        std::unique_lock schutz(Schutz);
+        Gehalten = true;
+        Wechsel.notify_all();
+        Wechsel.wait(schutz, [this] { return Weiter; });
+    }
+
+    const bool Danach;
+    // Only the writer's thread tries the lock through this file system.
+    bool Versucht = false;
+    std::mutex Schutz;
+    std::condition_variable Wechsel;
+    bool Gehalten = false;
+    bool Weiter = false;
+};
 
 class DateistromTest : public ::testing::Test {
 protected:
@@ -57,18 +111,26 @@ TEST_F(DateistromTest, HoldsASharedLockForReadingAndAnExclusiveOneForAppending)
     EXPECT_TRUE(Sperrbar(LOCK_EX));
 }
 
+// A second writer waits while another holds the file; meanwhile the file is replaced and the lock
+// let go. Its bytes go to the new file whether the lock came free just before its attempt (it then
+// holds the old file, which the path no longer names) or just after the kernel refused it.
 TEST_F(DateistromTest, AWriterWaitingForAReplacedFileAppendsToTheNewOne)
 {
-    Datei_Schreiben(Pfad, "alt");
-    std::thread zweiter;
-    {
-        TDateistrom erster(Pfad, TDateistrom::TZugriff::Anhaengen);
-        zweiter = std::thread([this] { TDateistrom(Pfad, TDateistrom::TZugriff::Anhaengen).Anhaengen("+zwei"); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // let it block on the old file's lock
+    for (const bool abgewiesen : {false, true}) {
+        SCOPED_TRACE(abgewiesen ? "refused first" : "free at its attempt");
+        Datei_Schreiben(Pfad, "alt");
+        TSperrversuch versuch(abgewiesen);
+        TSperrhalter halter(Pfad, LOCK_EX);
+        std::thread zweiter([this, &versuch] {
+            TDateistrom(Pfad, TDateistrom::TZugriff::Anhaengen, TDateistrom::Sperrfrist, versuch).Anhaengen("+zwei");
+        });
+        EXPECT_TRUE(versuch.Erreicht()) << "the writer never tried the lock";
         Datei_Ersetzen(Pfad, "neu");
+        halter.Freigeben();
+        versuch.Freigeben();
+        zweiter.join();
+        EXPECT_EQ(Datei_Inhalt(Pfad), "neu+zwei");
     }
-    zweiter.join();
-    EXPECT_EQ(Datei_Inhalt(Pfad), "neu+zwei");
 }
 
 // A reader waits for a writer's lock, a writer for any lock; when it stays held the open gives up

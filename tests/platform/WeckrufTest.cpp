@@ -33,8 +33,8 @@ protected:
     bool Klingeln(const QString& adresse) const
     {
         auto ruf = std::async(std::launch::async, [adresse] { return Wecken(adresse, 5000); });
-        while (ruf.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-            QTest::qWait(10);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&ruf] { return ruf.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }, 20000));
         return ruf.get();
     }
 
@@ -58,7 +58,7 @@ TEST_F(Weckruf, ARingIsAnsweredAndReportedOnceEachTime)
     QSignalSpy geweckt(&wecker, &TWeckruf::Geweckt);
     EXPECT_TRUE(Klingeln(a));
     EXPECT_TRUE(Klingeln(a));
-    QTest::qWait(50);
+    // The report is sent in the same step as the answer, which the caller has read by now.
     EXPECT_EQ(geweckt.count(), 2);
     // Another folder's game is not called.
     EXPECT_FALSE(Wecken(Adresse("b"), 1000));

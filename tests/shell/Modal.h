@@ -9,10 +9,11 @@
 
 // Runs `schritt` with the active modal dialog once it is a T, looking at once and then every
 // 10 ms, also while the program waits for work of its own with the event loop running. Gives up
-// after `versuche` looks and then closes whatever modal dialog is open, so that a test fails
-// instead of hanging. The step is dropped when `kontext` goes away first.
+// after `versuche` looks (at least ten seconds by default, so that only a broken build reaches it)
+// and then closes whatever modal dialog is open, so that a test fails instead of hanging. The step
+// is dropped when `kontext` goes away first.
 template <typename T>
-void Bei_Modal(std::function<void(T&)> schritt, QObject* kontext = qApp, int versuche = 200, int abstand_ms = 0)
+void Bei_Modal(std::function<void(T&)> schritt, QObject* kontext = qApp, int versuche = 1000, int abstand_ms = 0)
 {
     QTimer::singleShot(abstand_ms, kontext, [schritt = std::move(schritt), kontext, versuche] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()))

@@ -1,7 +1,7 @@
 #pragma once
 // For the tests of the searches: a board dealt as the game deals it, a line played on the rules
 // engine, where every move must remove a group and the game must end with the line's points, and a
-// search of an hour stopped from another thread, which must still give a complete line.
+// search of an hour stopped from another thread while it runs, which must still give a complete line.
 
 #include "Spielregeln.h"
 #include "Suche.h"
@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <pthread.h>
 #include <thread>
+#include <time.h>
 
 inline TSpielregeln Gegeben(std::uint32_t startwert, std::uint8_t farben)
 {
@@ -31,13 +33,27 @@ inline void Nachspielen(TSpielregeln regeln, const TLinie& linie)
     EXPECT_EQ(regeln.Spielstand().Gesamt, linie.Punkte);
 }
 
+// The processor time the thread behind the clock has used.
+inline std::chrono::nanoseconds Rechenzeit(clockid_t uhr)
+{
+    timespec zeit{};
+    clock_gettime(uhr, &zeit);
+    return std::chrono::seconds(zeit.tv_sec) + std::chrono::nanoseconds(zeit.tv_nsec);
+}
+
 template <class TSuchart>
 void Von_Aussen_Anhalten()
 {
     const TSpielregeln regeln = Gegeben(42, 5);
     TSuchart suche;
-    std::thread halter([&suche] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Stopped once the search has had 20 ms of processor time, so that it is surely under way
+    // however busy the machine is.
+    clockid_t uhr{};
+    ASSERT_EQ(pthread_getcpuclockid(pthread_self(), &uhr), 0);
+    const auto beginn = Rechenzeit(uhr);
+    std::thread halter([&suche, uhr, beginn] {
+        while (Rechenzeit(uhr) - beginn < std::chrono::milliseconds(20))
+            std::this_thread::yield();
         suche.Anhalten();
     });
     const TLinie linie = suche.Suchen(TSuchbrett(regeln.Spielstand()), std::chrono::hours(1));

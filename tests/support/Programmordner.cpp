@@ -5,11 +5,16 @@
 
 void Laufzeitordner_Kopieren(const QString& programmordner, const QStringList& namen)
 {
+    Ordner_Kopieren(QStringLiteral(TAVELIN_RUNTIME_DIR), programmordner, namen);
+}
+
+void Ordner_Kopieren(const QString& von, const QString& nach, const QStringList& namen)
+{
     for (const QString& name : namen) {
-        const QString von = QStringLiteral(TAVELIN_RUNTIME_DIR "/") + name;
-        const QString nach = programmordner + '/' + name;
-        QDir().mkpath(nach);
-        for (const QString& datei : QDir(von).entryList(QDir::Files))
-            QFile::copy(von + '/' + datei, nach + '/' + datei);
+        const QString quelle = von + '/' + name;
+        const QString ziel = nach + '/' + name;
+        QDir().mkpath(ziel);
+        for (const QString& datei : QDir(quelle).entryList(QDir::Files))
+            QFile::copy(quelle + '/' + datei, ziel + '/' + datei);
     }
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <csignal>
 #include <set>
@@ -34,16 +35,6 @@ protected:
         QString haupt;
         Warten_Bis([&] { return !(haupt = Fenster("^Tavelin$").value(0)).isEmpty(); }, 10000);
         return haupt;
-    }
-
-    // The window's own rectangle on the screen, without a frame.
-    QRect Innen(const QString& fenster) const
-    {
-        const QString info = QString::fromUtf8(Werkzeug("xwininfo", {"-id", fenster}));
-        const auto zahl = [&info](const char* feld) {
-            return QRegularExpression(QString(feld) + R"(:\s*(-?\d+))").match(info).captured(1).toInt();
-        };
-        return {zahl("Absolute upper-left X"), zahl("Absolute upper-left Y"), zahl("Width"), zahl("Height")};
     }
 
     // The outer rectangle of a framed window: its own area and the frame the manager reports.
@@ -75,11 +66,16 @@ protected:
         TKindprozess spiel(Programm(), {}, Umgebung_X);
         const QString haupt = Hauptfenster();
         ASSERT_FALSE(haupt.isEmpty());
+        const QRect vorher(100, 50, 892, 609);
+        ASSERT_TRUE(Warten_Bis([&] { return Innen(haupt) == vorher; }, 10000));
+        // The hidden code and a new board after the three keys: once the board of one colour
+        // shows, the keys before it have been handled.
         Werkzeug("xdotool", {"windowfocus", "--sync", haupt});
         Werkzeug("xdotool", {"key", "Return", "Escape", "space"});
-        QTest::qWait(300);
+        Werkzeug("xdotool", {"type", "plomb1"});
+        Werkzeug("xdotool", {"key", "ctrl+n"});
+        EXPECT_TRUE(Warten_Bis([&] { return Einfarbig(Bildschirm().copy(Brettbereich(haupt))); }, 10000));
         ASSERT_EQ(Fenster("^Tavelin$").value(0), haupt) << "the keys hid the window";
-        const QRect vorher(100, 50, 892, 609);
         ASSERT_EQ(Innen(haupt), vorher);
 
         ASSERT_TRUE(Groesse_Schalten(haupt, maximiert));
@@ -114,11 +110,12 @@ TEST_F(FensterverwaltungTest, NameEntryIsCentredByItsOuterSizeTheFirstTime)
     Werkzeug("xdotool", {"windowactivate", "--sync", haupt});
     Werkzeug("xdotool", {"type", "plomb1"});
     Werkzeug("xdotool", {"key", "ctrl+n"});
-    const QPoint mitte(100 + 1 + 154 + 368, 50 + 1 + 100 + 240);
-    QTest::qWait(300);
-    Klicken(mitte);
-    QTest::qWait(300);
-    Klicken(mitte);
+    const QRect brett = Brettbereich(haupt);
+    ASSERT_TRUE(Warten_Bis([&] { return Einfarbig(Bildschirm().copy(brett)); }, 10000));
+    const QImage voll = Ruhig(brett);
+    Klicken(brett.center());
+    ASSERT_TRUE(Geaendert(brett, voll, 10000)) << "the click did not highlight the board";
+    Klicken(brett.center());
 
     QString name;
     ASSERT_TRUE(Warten_Bis([&] { return !(name = Fenster("^Name$").value(0)).isEmpty(); }, 10000));
@@ -213,6 +210,13 @@ int Balkenende(const QImage& splash)
     return ende;
 }
 
+// The processor time in nanoseconds that the process's main thread has used.
+qint64 Rechenzeit(pid_t pid)
+{
+    QFile zeiten(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    return zeiten.open(QIODevice::ReadOnly) ? zeiten.readAll().split(' ').value(0).toLongLong() : 0;
+}
+
 // Whether the process is stopped by a signal.
 bool Angehalten(pid_t pid)
 {
@@ -236,8 +240,14 @@ TEST_F(FensterverwaltungTest, SplashIsPaintedAndItsBarAdvancesOnTheScreen)
     std::set<int> enden;
     bool fertig = false;
     for (int schritt = 0; schritt < 1000 && !fertig; ++schritt) {
+        // A slice of 2 ms of the program's processor time, however busy the machine is; a program
+        // that waits for the X server meanwhile gets a second.
+        const qint64 vorher = Rechenzeit(pid);
+        QElapsedTimer uhr;
+        uhr.start();
         ::kill(pid, SIGCONT);
-        QTest::qWait(5);
+        while (Rechenzeit(pid) - vorher < 2000000 && uhr.elapsed() < 1000)
+            QThread::yieldCurrentThread();
         ::kill(pid, SIGSTOP);
         fertig = !Fenster("^Tavelin$").isEmpty();
         if (const QString splash = Fenster("^FSplash$").value(0); !splash.isEmpty()) {

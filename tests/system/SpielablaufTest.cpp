@@ -28,16 +28,6 @@ protected:
         Aktivieren(fenster);
         Werkzeug("xdotool", QStringList{"key", "--clearmodifiers"} + tasten);
     }
-
-    bool Einfarbig(const QImage& brett) const
-    {
-        const QImage erste = brett.copy(0, 0, 32, 32);
-        for (int y = 0; y < brett.height(); y += 32)
-            for (int x = 0; x < brett.width(); x += 32)
-                if (brett.copy(x, y, 32, 32) != erste)
-                    return false;
-        return true;
-    }
 };
 
 TEST_F(SpielablaufTest, AGameFromTheFirstClickToTheHighScoreTable)
@@ -159,19 +149,26 @@ TEST_F(SpielablaufTest, PlayedByKeyboardWithRedoAndTheSameBoardAgain)
             ohne_rahmen.setPixel(x, y, anfang.pixel(x, y));
     EXPECT_EQ(ohne_rahmen, anfang);
 
-    // Space on a stone of a group highlights it; on a lone stone nothing happens: move left
-    // until a group lights up, then Enter removes it.
-    bool markiert = false;
-    for (int schritt = 0; schritt < 11 && !markiert; ++schritt) {
-        Tasten(fenster, {"space"});
-        markiert = Geaendert(Brett, gerahmt, 1000);
-        if (!markiert) {
-            Tasten(fenster, {"Left"});
-            ASSERT_TRUE(Geaendert(Brett, gerahmt));
-            gerahmt = Ruhig(Brett);
-        }
+    // Space on a lone stone does nothing: the Left key after it moves the frame one cell on, and
+    // then the board differs from the start in that cell alone. Space on a stone of a group
+    // highlights it, and Enter removes it.
+    int spalte = 11;
+    while (spalte >= 0 && !Gruppenstein(anfang, {spalte, 14}))
+        --spalte;
+    ASSERT_GE(spalte, 0) << "no group in the bottom row left of column 12";
+    for (int lose = 11; lose > spalte; --lose) {
+        Tasten(fenster, {"space", "Left"});
+        QList<QPoint> anders;
+        EXPECT_TRUE(Warten_Bis(
+            [&] {
+                return (anders = Abweichungen(anfang, Bildschirm().copy(Brett))) == QList<QPoint>{{lose - 1, 14}};
+            },
+            10000))
+            << "space on the lone stone in column " << lose << " changed " << anders.size() << " cells";
     }
-    ASSERT_TRUE(markiert);
+    gerahmt = Ruhig(Brett);
+    Tasten(fenster, {"space"});
+    ASSERT_TRUE(Geaendert(Brett, gerahmt));
     const QImage hell = Ruhig(Brett);
     Tasten(fenster, {"Return"});
     ASSERT_TRUE(Geaendert(Brett, hell));

@@ -4,6 +4,8 @@
 
 #include "XProgramm.h"
 
+#include "Weckruf.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +64,15 @@ TEST_F(StartTest, AGameFromAnotherFolderRunsBeside)
     ASSERT_TRUE(QFile::copy(Programm(), andere_kopie));
     const auto andere = Laufend(andere_kopie, Umgebung("offscreen"), Laufzeit.path());
     const auto diese = Laufend(Programm(), Umgebung("offscreen"), Laufzeit.path());
-    QTest::qWait(200);
+    // Each game answers a call at its own folder's address once it runs its event loop: both run,
+    // side by side.
+    const QStringList sperren = Sperren(Laufzeit.path());
+    ASSERT_EQ(sperren.size(), 2);
+    for (QString ruf : sperren) {
+        ruf = Laufzeit.filePath(ruf.replace(".lock", ".ruf"));
+        ASSERT_TRUE(Warten_Bis([&] { return QFileInfo::exists(ruf); }, 10000)) << ruf.toStdString();
+        EXPECT_TRUE(Wecken(ruf, 20000)) << ruf.toStdString();
+    }
     EXPECT_EQ(andere->Prozess.state(), QProcess::Running);
     EXPECT_EQ(diese->Prozess.state(), QProcess::Running);
 }

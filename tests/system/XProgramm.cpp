@@ -1,9 +1,12 @@
 #include "XProgramm.h"
 
+#include "Bildpruefung.h"
 #include "Programmordner.h"
 
 #include <QColorSpace>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 TKindprozess::TKindprozess(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung,
@@ -26,8 +29,10 @@ TKindprozess::~TKindprozess()
 void TProgrammTest::SetUp()
 {
     ASSERT_TRUE(Ordner.isValid() && Laufzeit.isValid());
-    Laufzeitordner_Kopieren(Ordner.path(), {"Layout", "SET1_Kugeln", "SET2_Edelsteine"});
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVELIN_PROGRAM), Programm()));
+    // The program as it ships, with the skin and the stone sets its build put beside it.
+    const QString programm = QStringLiteral(TAVELIN_PROGRAM);
+    Ordner_Kopieren(QFileInfo(programm).path(), Ordner.path(), {"Layout", "SET1_Kugeln", "SET2_Edelsteine"});
+    ASSERT_TRUE(QFile::copy(programm, Programm()));
     QFile ini(Ordner.filePath("tavelin.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(Einstellungen());
@@ -38,8 +43,30 @@ QProcessEnvironment TProgrammTest::Umgebung(const QString& plattform) const
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert("QT_QPA_PLATFORM", plattform);
     umgebung.insert("XDG_RUNTIME_DIR", Laufzeit.path());
-    umgebung.insert("LSAN_OPTIONS", "detect_leaks=0");
     return umgebung;
+}
+
+TXAnzeige::TXAnzeige(bool verwaltet)
+{
+    Halter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Halter.start(QStringLiteral(TAVELIN_XANZEIGE), verwaltet ? QStringList{"--verwaltung"} : QStringList{});
+    // The script gives up on its own after its time; this bound only catches a script that hangs.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!Halter.canReadLine() && Halter.state() != QProcess::NotRunning && uhr.elapsed() < 60000)
+        Halter.waitForReadyRead(1000);
+    if (Halter.canReadLine())
+        Name = QString::fromLatin1(Halter.readLine().trimmed());
+}
+
+TXAnzeige::~TXAnzeige()
+{
+    // The end of its input tells the script to end the display; it waits for the server itself.
+    Halter.closeWriteChannel();
+    if (!Halter.waitForFinished(20000)) {
+        Halter.kill();
+        Halter.waitForFinished(5000);
+    }
 }
 
 void TXTest::SetUp()
@@ -50,22 +77,16 @@ void TXTest::SetUp()
     TProgrammTest::SetUp();
     if (HasFatalFailure())
         return;
+    Anzeige_Starten(false);
+}
+
+void TXTest::Anzeige_Starten(bool verwaltet)
+{
+    Anzeige.reset();
+    Anzeige = std::make_unique<TXAnzeige>(verwaltet);
+    ASSERT_FALSE(Anzeige->Name.isEmpty()) << "no virtual display: see the reason above";
     Umgebung_X = Umgebung("xcb");
-    // Xvfb picks a free display itself and writes its number to standard output once it accepts
-    // clients, so that tests running side by side never share one. Without server resets a
-    // program started right after another one's end can still connect.
-    XServer = std::make_unique<TKindprozess>(
-        "Xvfb", QStringList{"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"},
-        Umgebung_X);
-    QByteArray nummer;
-    ASSERT_TRUE(Warten_Bis(
-        [&] {
-            nummer += XServer->Prozess.readAllStandardOutput();
-            return nummer.endsWith('\n');
-        },
-        10000));
-    Anzeige = ':' + QString::fromLatin1(nummer.trimmed());
-    Umgebung_X.insert("DISPLAY", Anzeige);
+    Umgebung_X.insert("DISPLAY", Anzeige->Name);
 }
 
 QByteArray TXTest::Werkzeug(const QString& programm, const QStringList& argumente) const
@@ -90,6 +111,20 @@ QStringList TXTest::Fenster(const QString& name) const
         .split('\n', Qt::SkipEmptyParts);
 }
 
+QRect TXTest::Innen(const QString& fenster) const
+{
+    const QString info = QString::fromUtf8(Werkzeug("xwininfo", {"-id", fenster}));
+    const auto zahl = [&info](const char* feld) {
+        return QRegularExpression(QString(feld) + R"(:\s*(-?\d+))").match(info).captured(1).toInt();
+    };
+    return {zahl("Absolute upper-left X"), zahl("Absolute upper-left Y"), zahl("Width"), zahl("Height")};
+}
+
+QRect TXTest::Brettbereich(const QString& fenster) const
+{
+    return {Innen(fenster).topLeft() + QPoint(1 + 154, 1 + 100), QSize(736, 480)};
+}
+
 QImage TXTest::Bildschirm() const
 {
     const QString datei = Ordner.filePath("schirm.png");
@@ -105,12 +140,7 @@ void TXTest::Verwaltung_Starten()
 {
     if (QStandardPaths::findExecutable("openbox").isEmpty())
         GTEST_SKIP() << "openbox is not installed";
-    Verwaltung = std::make_unique<TKindprozess>("openbox", QStringList{}, Umgebung_X);
-    ASSERT_TRUE(Warten_Bis(
-        [&] {
-            return !Werkzeug("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found");
-        },
-        10000));
+    Anzeige_Starten(true);
 }
 
 QImage TXTest::Ruhig(const QRect& bereich) const
@@ -134,12 +164,55 @@ bool TXTest::Geaendert(const QRect& bereich, const QImage& vorher, int ms) const
 
 QPoint TXTest::Gruppe_Anklicken(const QRect& brett, const QImage& vorher) const
 {
-    // A lone stone changes nothing, so the first cell that changes the board belongs to a group.
-    for (int i = 0; i < 12; ++i) {
-        const QPoint zelle = brett.topLeft() + QPoint((2 * i + 1) * 32 - 16, (i + 1) * 32 - 16);
-        Klicken(zelle);
-        if (Geaendert(brett, vorher, 1000))
-            return zelle;
-    }
+    for (int s = 0; s < 23; ++s)
+        for (int z = 0; z < 15; ++z)
+            if (Gruppenstein(vorher, {s, z})) {
+                const QPoint mitte = brett.topLeft() + QPoint(s * 32 + 16, z * 32 + 16);
+                Klicken(mitte);
+                return Geaendert(brett, vorher, 10000) ? mitte : QPoint(-1, -1);
+            }
     return {-1, -1};
+}
+
+QImage Zellbild(const QImage& brett, QPoint zelle) { return brett.copy(zelle.x() * 32, zelle.y() * 32, 32, 32); }
+
+namespace {
+// A stone is drawn, not one flat colour as an empty cell or the bare screen.
+bool Stein(const QImage& zellbild) { return zellbild != Leeres_Bild(zellbild.size(), zellbild.pixelColor(0, 0)); }
+} // namespace
+
+bool Gruppenstein(const QImage& brett, QPoint zelle)
+{
+    const QImage bild = Zellbild(brett, zelle);
+    if (!Stein(bild))
+        return false;
+    for (const QPoint schritt : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+        const QPoint nachbar = zelle + schritt;
+        if (nachbar.x() >= 0 && nachbar.x() < 23 && nachbar.y() >= 0 && nachbar.y() < 15
+            && Zellbild(brett, nachbar) == bild)
+            return true;
+    }
+    return false;
+}
+
+QList<QPoint> Abweichungen(const QImage& vorher, const QImage& nachher)
+{
+    QList<QPoint> zellen;
+    for (int z = 0; z < 15; ++z)
+        for (int s = 0; s < 23; ++s)
+            if (Zellbild(vorher, {s, z}) != Zellbild(nachher, {s, z}))
+                zellen.append({s, z});
+    return zellen;
+}
+
+bool Einfarbig(const QImage& brett)
+{
+    const QImage erste = Zellbild(brett, {0, 0});
+    if (!Stein(erste))
+        return false;
+    for (int z = 0; z < 15; ++z)
+        for (int s = 0; s < 23; ++s)
+            if (Zellbild(brett, {s, z}) != erste)
+                return false;
+    return true;
 }

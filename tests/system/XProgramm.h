@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,6 +27,17 @@ bool Warten_Bis(F bedingung, int ms)
     }
     return bedingung();
 }
+
+// The board at its normal size, read from its picture: 23 × 15 cells of 32 × 32 pixels. Stones of
+// one colour look alike, and every cell of a group has a neighbour of its colour.
+QImage Zellbild(const QImage& brett, QPoint zelle);
+// Whether the cell holds a stone (not one flat colour) that looks like one of its four neighbours.
+bool Gruppenstein(const QImage& brett, QPoint zelle);
+// The cells whose pictures differ between the two pictures of the board.
+QList<QPoint> Abweichungen(const QImage& vorher, const QImage& nachher);
+// Whether every cell holds a stone like the first: a board of one colour, as the hidden code deals
+// it.
+bool Einfarbig(const QImage& brett);
 
 // A process that is killed when the test ends, however it ends; it runs in the given working
 // folder, or in the test's. Its standard error goes to the test's unless the test reads it.
@@ -52,7 +64,20 @@ protected:
     QTemporaryDir Laufzeit;
 };
 
-// The program folder and an Xvfb of the test's own, started before the test and killed after it.
+// A virtual display of the test's own from scripts/xanzeige, with a window manager when asked for;
+// ended, server and all, when the object goes.
+class TXAnzeige {
+public:
+    explicit TXAnzeige(bool verwaltet);
+    ~TXAnzeige();
+    // ":N", or empty when no display came up (the script has then said why on standard error).
+    QString Name;
+
+private:
+    QProcess Halter;
+};
+
+// The program folder and a display of the test's own, started before the test and ended after it.
 class TXTest : public TProgrammTest {
 protected:
     void SetUp() override;
@@ -65,19 +90,28 @@ protected:
     void Aktivieren(const QString& fenster) const { Werkzeug("xdotool", {"windowfocus", "--sync", fenster}); }
     // The ids of the visible windows whose name matches the pattern.
     QStringList Fenster(const QString& name) const;
+    // The window's own rectangle on the screen, without a frame.
+    QRect Innen(const QString& fenster) const;
+    // Where the main window at its normal size shows its board: inside one pixel of edge, right of
+    // the side panel and below the title strip.
+    QRect Brettbereich(const QString& fenster) const;
     QImage Bildschirm() const;
-    // Starts openbox and waits until it manages the screen; skips the test without it.
+    // Puts a display managed by openbox in place of the bare one, before the test starts a program
+    // on it; skips the test without openbox.
     void Verwaltung_Starten();
     // The part of the screen once two shots in a row agree; a null image when it never settles.
     QImage Ruhig(const QRect& bereich) const;
     // Whether the part of the screen differs from the image within `ms` milliseconds.
     bool Geaendert(const QRect& bereich, const QImage& vorher, int ms = 3000) const;
-    // Clicks cells along a diagonal of the board until one belongs to a group and the board
-    // changes; gives the cell's centre, or (-1, -1) when none did.
+    // Clicks a stone of a group on the board at its normal size, as the picture of the board shows
+    // it; gives the cell's centre once the board changed, or (-1, -1) when there was no group or
+    // the click changed nothing.
     QPoint Gruppe_Anklicken(const QRect& brett, const QImage& vorher) const;
 
-    QString Anzeige;
     QProcessEnvironment Umgebung_X;
-    std::unique_ptr<TKindprozess> XServer;
-    std::unique_ptr<TKindprozess> Verwaltung;
+
+private:
+    void Anzeige_Starten(bool verwaltet);
+
+    std::unique_ptr<TXAnzeige> Anzeige;
 };
