@@ -839,7 +839,7 @@ TEST_F(MorvanekTest, AHintForABoardThatChangedMeanwhileIsDropped)
     TFMorvanek& f = Normal_Starten();
     Aktiv_Zeigen();
     ASSERT_TRUE(A("A_Tipp")->isEnabled());
-    QSignalSpy antworten(f.Steuerung().findChild<TTippgeber*>(), &TTippgeber::Gefunden);
+    QSignalSpy antworten(Spielsteuerung.findChild<TTippgeber*>(), &TTippgeber::Gefunden);
     A("A_Tipp")->trigger();
     // The search takes its time; the player removes a group before it answers.
     const TZelle z = *Gruppenstein(5);
