@@ -4,12 +4,14 @@
 
 #include "XProgramm.h"
 
+#include "Sonderdateien.h"
 #include "Weckruf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cctype>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -121,10 +123,7 @@ TEST_F(XvfbTest, AProgramFolderWhoseNameIsNoUtf8EndsTheStartWithAnError)
                                            (ordner + "/tavelin").toStdString(), fehler));
     // Started through a link of a valid name: Qt cannot name the folder to start the program in it.
     ASSERT_EQ(::symlink((ordner + "/tavelin").constData(), QFile::encodeName(Ordner.filePath("start")).constData()), 0);
-    QTemporaryDir daten;
-    QProcessEnvironment umgebung = Umgebung_X;
-    umgebung.insert("XDG_DATA_HOME", daten.path());
-    TKindprozess spiel(Ordner.filePath("start"), {}, umgebung, {}, QProcess::SeparateChannels);
+    TKindprozess spiel(Ordner.filePath("start"), {}, Umgebung_X, {}, QProcess::SeparateChannels);
 
     const QString meldung = QStringLiteral("Der Name des Ordners %1/Spiel\\xFC ist kein gültiges UTF-8.\nBitte "
                                            "verschieben Sie das Spiel in einen Ordner, dessen Name gültiges UTF-8 ist.")
@@ -143,7 +142,92 @@ TEST_F(XvfbTest, AProgramFolderWhoseNameIsNoUtf8EndsTheStartWithAnError)
     Werkzeug("xdotool", {"key", "Return"});
     ASSERT_TRUE(spiel.Prozess.waitForFinished(10000));
     EXPECT_EQ(spiel.Prozess.exitCode(), 1);
-    EXPECT_EQ(QDir(daten.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(Daten.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
+
+// What a player may find at the name of a file the start reads: a pipe, a folder, a link to a
+// device. The start never waits on it: it ends with the main window, or with the error box for the
+// picture, whose text standard error shows first. The high-score file is read when its table is
+// shown: that opens too, or says what is wrong.
+struct TSonderfall {
+    const char* Datei;
+    TSonderart Art;
+    bool Bildfehler;
+};
+
+std::string Fallname(const ::testing::TestParamInfo<TSonderfall>& info)
+{
+    static const char* const arten[] = {"Pipe", "Geraet", "LinkAufPipe", "Socket", "Ordner", "LinkInsLeere"};
+    std::string name = std::string(arten[int(info.param.Art)]) + "_" + info.param.Datei;
+    for (char& zeichen : name)
+        if (!std::isalnum(static_cast<unsigned char>(zeichen)))
+            zeichen = '_';
+    return name;
+}
+
+class TSonderdateiStart : public TXTest, public ::testing::WithParamInterface<TSonderfall> {
+protected:
+    // The visible main window, the one that holds the board; empty while there is none.
+    QString Hauptfenster() const
+    {
+        for (const QString& fenster : Fenster("^Tavelin$"))
+            if (Innen(fenster).contains(Brettbereich(fenster)))
+                return fenster;
+        return {};
+    }
+};
+
+TEST_P(TSonderdateiStart, TheStartEndsWithTheWindowOrTheErrorAndNeverWaits)
+{
+    const TSonderfall fall = GetParam();
+    const QString pfad = Ordner.filePath(fall.Datei);
+    Sonderdatei_Anlegen(pfad, fall.Art);
+    TKindprozess spiel(Programm(), {}, Umgebung_X, {}, QProcess::SeparateChannels);
+    QString fehlerausgabe;
+    QString fenster;
+    ASSERT_TRUE(Warten_Bis(
+        [&] {
+            fehlerausgabe += QString::fromLocal8Bit(spiel.Prozess.readAllStandardError());
+            fenster = Hauptfenster();
+            return fehlerausgabe.contains(QString::fromUtf8("Bitmap ist ungültig")) || !fenster.isEmpty();
+        },
+        30000))
+        << "the start waits on " << fall.Datei << "; standard error: " << fehlerausgabe.toStdString();
+    if (fall.Bildfehler) {
+        EXPECT_TRUE(fehlerausgabe.contains(QString::fromUtf8("Bitmap ist ungültig\n") + pfad))
+            << fehlerausgabe.toStdString();
+        // The box is the program's last window: Return closes it, and the start ends.
+        EXPECT_TRUE(Warten_Bis(
+            [&] {
+                for (const QString& offen : Fenster("^Tavelin$")) {
+                    Aktivieren(offen);
+                    Werkzeug("xdotool", {"key", "Return"});
+                }
+                return spiel.Prozess.state() == QProcess::NotRunning;
+            },
+            30000));
+        EXPECT_EQ(spiel.Prozess.exitCode(), 1);
+        return;
+    }
+    EXPECT_EQ(fehlerausgabe, "");
+    Aktivieren(fenster);
+    Werkzeug("xdotool", {"key", "ctrl+b"});
+    EXPECT_TRUE(Warten_Bis([&] { return Fenster("^Tavelin$|HighScore").size() > 1; }, 30000));
+    EXPECT_EQ(spiel.Prozess.state(), QProcess::Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TSonderdateiStart,
+                         ::testing::Values(TSonderfall{"tavelin.ini", TSonderart::Pipe, false},
+                                           TSonderfall{"tavelin.ini", TSonderart::Ordner, false},
+                                           TSonderfall{"tavelin.ini", TSonderart::Geraet, false},
+                                           TSonderfall{"morvanek.dat", TSonderart::Pipe, false},
+                                           TSonderfall{"morvanek.dat", TSonderart::Ordner, false},
+                                           TSonderfall{"morvanek.dat", TSonderart::Geraet, false},
+                                           TSonderfall{"Layout/Kopf.bmp", TSonderart::Pipe, true},
+                                           TSonderfall{"Layout/Kopf.bmp", TSonderart::Geraet, true},
+                                           TSonderfall{"Layout/Kopf.bmp", TSonderart::Ordner, false},
+                                           TSonderfall{"SET1_Kugeln/Steine1.bmp", TSonderart::Pipe, true},
+                                           TSonderfall{"SET1_Kugeln/Steine1.bmp", TSonderart::Geraet, true}),
+                         Fallname);
 
 } // namespace

@@ -28,7 +28,7 @@ TKindprozess::~TKindprozess()
 
 void TProgrammTest::SetUp()
 {
-    ASSERT_TRUE(Ordner.isValid() && Laufzeit.isValid());
+    ASSERT_TRUE(Ordner.isValid() && Laufzeit.isValid() && Daten.isValid());
     // The program as it ships, with the skin and the stone sets its build put beside it.
     const QString programm = QStringLiteral(TAVELIN_PROGRAM);
     Ordner_Kopieren(QFileInfo(programm).path(), Ordner.path(), {"Layout", "SET1_Kugeln", "SET2_Edelsteine"});
@@ -43,6 +43,7 @@ QProcessEnvironment TProgrammTest::Umgebung(const QString& plattform) const
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert("QT_QPA_PLATFORM", plattform);
     umgebung.insert("XDG_RUNTIME_DIR", Laufzeit.path());
+    umgebung.insert("XDG_DATA_HOME", Daten.path());
     return umgebung;
 }
 

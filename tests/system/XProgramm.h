@@ -62,6 +62,8 @@ protected:
 
     QTemporaryDir Ordner;
     QTemporaryDir Laufzeit;
+    // The player's data folder, where a result goes that the program folder cannot take.
+    QTemporaryDir Daten;
 };
 
 // A virtual display of the test's own from scripts/xanzeige, with a window manager when asked for;
