@@ -45,10 +45,7 @@ public:
         return zustand;
     }
 
-    QStringList actionNames() const override
-    {
-        return QStringList(pressAction()) << QAccessibleWidget::actionNames();
-    }
+    QStringList actionNames() const override { return QStringList(pressAction()) << QAccessibleWidget::actionNames(); }
 
     void doAction(const QString& aktion) override
     {
@@ -65,27 +62,22 @@ private:
     QString Angezeigter_Name() const override { return Ohne_Praefix(Knopf().Caption()); }
 };
 
-class TLabelzugang : public TBenannterZugang {
+// Whether the control shows its caption's ampersands as an underline: the label as it is set, the
+// panel never.
+bool Mit_Praefix(const TCustomLabel3D& label) { return label.ShowAccelChar(); }
+bool Mit_Praefix(const TPanel3D&) { return false; }
+
+// The 3D label (static text) and panel (a pane), both named by the text they show.
+template <typename TControl>
+class TTextzugang : public TBenannterZugang {
 public:
-    explicit TLabelzugang(TCustomLabel3D* label) : TBenannterZugang(label, QAccessible::StaticText) {}
+    TTextzugang(TControl* control, QAccessible::Role rolle) : TBenannterZugang(control, rolle) {}
 
 private:
     QString Angezeigter_Name() const override
     {
-        const auto& label = *static_cast<const TCustomLabel3D*>(widget());
-        return Gelesener_Text(label.Text().Zeilen(), label.Caption(), label.ShowAccelChar());
-    }
-};
-
-class TPanelzugang : public TBenannterZugang {
-public:
-    explicit TPanelzugang(TPanel3D* panel) : TBenannterZugang(panel, QAccessible::Pane) {}
-
-private:
-    QString Angezeigter_Name() const override
-    {
-        const auto& panel = *static_cast<const TPanel3D*>(widget());
-        return Gelesener_Text(panel.Text().Zeilen(), panel.Caption(), false);
+        const auto& control = *static_cast<const TControl*>(widget());
+        return Gelesener_Text(control.Text().Zeilen(), control.Caption(), Mit_Praefix(control));
     }
 };
 
@@ -116,9 +108,9 @@ QAccessibleInterface* Zugang_Anlegen(const QString&, QObject* objekt)
     if (auto* knopf = qobject_cast<TCustomVeskButton*>(objekt))
         return new TKnopfzugang(knopf);
     if (auto* label = qobject_cast<TCustomLabel3D*>(objekt))
-        return new TLabelzugang(label);
+        return new TTextzugang<TCustomLabel3D>(label, QAccessible::StaticText);
     if (auto* panel = qobject_cast<TPanel3D*>(objekt))
-        return new TPanelzugang(panel);
+        return new TTextzugang<TPanel3D>(panel, QAccessible::Pane);
     if (auto* balken = qobject_cast<TProgBar*>(objekt))
         return new TFortschrittszugang(balken);
     return nullptr;

@@ -180,7 +180,6 @@ TVeskButton* TFMorvanek::Titelknopf(const QString& name)
     return knopf;
 }
 
-
 void TFMorvanek::Kopf_Anlegen()
 {
     PKopf = new QWidget(this);

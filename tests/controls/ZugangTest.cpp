@@ -22,7 +22,6 @@ struct TMeldung {
     QVariant Wert;
 };
 
-
 // A shown window holding one of each control; announcements are recorded from the start of a case.
 class Zugang : public ::testing::Test {
 protected:

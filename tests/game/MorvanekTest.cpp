@@ -736,8 +736,8 @@ TEST_F(MorvanekTest, AScreenReaderFindsTheNamedButtonsAndTheLabelsWithTheirText)
     ASSERT_NE(fenster, nullptr);
 
     const QStringList knoepfe = Namen_Im_Baum(fenster, QAccessible::Button);
-    for (const char* name : {"Minimieren", "Vollbild", "Schließen", "vorheriger Steinsatz", "nächster Steinsatz",
-                             "Beenden"})
+    for (const char* name :
+         {"Minimieren", "Vollbild", "Schließen", "vorheriger Steinsatz", "nächster Steinsatz", "Beenden"})
         EXPECT_TRUE(knoepfe.contains(QString::fromUtf8(name))) << name;
     EXPECT_EQ(knoepfe.size(), 11);
     EXPECT_FALSE(knoepfe.contains(QString()));
@@ -754,7 +754,8 @@ TEST_F(MorvanekTest, AScreenReaderFindsTheNamedButtonsAndTheLabelsWithTheirText)
     ASSERT_TRUE(stein);
     Klicken(Mitte(stein->Spalte, stein->Zeile));
     EXPECT_NE(L("L_Auswahl")->Caption(), "0");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(L("L_Auswahl"))->text(QAccessible::Name), L("L_Auswahl")->Caption());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(L("L_Auswahl"))->text(QAccessible::Name),
+              L("L_Auswahl")->Caption());
 
     // The size switch is named by what a press does.
     Knopf_Klicken(B("B_Maximize"), {6, 6});
