@@ -30,7 +30,8 @@ protected:
 };
 
 // The skinned button: named by its caption, described by its hint (its tooltip, Qt's default);
-// the size switch is checkable. Pressing it through the interface clicks it as Space does.
+// the size switch is checkable. Pressing it through the interface clicks it as Space does, which a
+// disabled button ignores.
 class TKnopfzugang : public TBenannterZugang {
 public:
     explicit TKnopfzugang(TCustomVeskButton* knopf) : TBenannterZugang(knopf, QAccessible::Button) {}
@@ -53,8 +54,7 @@ public:
             QAccessibleWidget::doAction(aktion);
             return;
         }
-        if (Knopf().isEnabled())
-            Knopf().Klicken();
+        Knopf().Klicken();
     }
 
 private:
