@@ -5,6 +5,7 @@
 #include "Kanten.h"
 #include "Schriften.h"
 #include "TextZeichnen.h"
+#include "Zugang.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -106,6 +107,7 @@ struct TAuftrag {
 
 TCustomLabel3D::TCustomLabel3D(QWidget* parent) : QWidget(parent), FText(this), FWorkFont(font())
 {
+    Zugang_Einrichten();
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(65, 17);
 }
@@ -211,6 +213,8 @@ void TCustomLabel3D::SetCaption(const QString& wert)
     update();
     FitBoundsToText();
     update();
+    // The side panel's points and colour counts change only through their captions.
+    Namensaenderung_Melden(this);
 }
 
 void TCustomLabel3D::SetFontColor(TColor wert)

@@ -5,6 +5,7 @@
 #include "Schriften.h"
 #include "TextZeichnen.h"
 #include "Transparenz.h"
+#include "Zugang.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -36,6 +37,7 @@ TBevelfarben Bevelfarben(TPanelBevel bevel)
 
 TPanel3D::TPanel3D(QWidget* parent) : QWidget(parent), FText(this), FLeinwandschrift(font())
 {
+    Zugang_Einrichten();
     resize(185, 41);
     // Painting fills the whole panel, so Qt need not draw the parent behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);

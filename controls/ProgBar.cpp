@@ -1,8 +1,11 @@
 #include "ProgBar.h"
 
+#include "Ansage.h"
 #include "Eigenschaft.h"
 #include "Leinwand.h"
+#include "Zugang.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -65,6 +68,7 @@ TTeilung Teilung(int dicke)
 
 TProgBar::TProgBar(QWidget* parent) : QWidget(parent), FBarColor(clActiveCaption)
 {
+    Zugang_Einrichten();
     resize(150, 13);
     // The control paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -85,6 +89,8 @@ void TProgBar::SetPosition(std::int32_t wert)
         return;
     // The splash screen advances the bar between loading steps, without an event loop turn.
     repaint();
+    QAccessibleValueChangeEvent ereignis(this, FPosition);
+    Ansagen(ereignis);
 }
 
 int TProgBar::Inset() const { return 1 + (FmitOffset ? 1 : 0) + (FBarStyle != TProgBarBorderStyle::sbsNone ? 1 : 0); }

@@ -1,12 +1,15 @@
 #include "VeskButton.h"
 
+#include "Ansage.h"
 #include "Eigenschaft.h"
 #include "Label3D.h"
 #include "Leinwand.h"
 #include "Mauszeiger.h"
 #include "TextZeichnen.h"
 #include "Transparenz.h"
+#include "Zugang.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -76,6 +79,7 @@ QString Hinweis(const QAction& action)
 
 TCustomVeskButton::TCustomVeskButton(QWidget* parent) : QWidget(parent)
 {
+    Zugang_Einrichten();
     resize(101, 25);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -115,6 +119,7 @@ void TCustomVeskButton::SetCaption(const QString& wert)
         return;
     Kuerzel.Anmelden(FCaption);
     update();
+    Namensaenderung_Melden(this);
 }
 
 void TCustomVeskButton::SetAutoSize(bool wert)
@@ -222,8 +227,13 @@ void TCustomVeskButton::SetDown(bool wert)
 
 void TCustomVeskButton::Down_Merken(bool wert)
 {
-    if (Neuer_Wert(FDown, wert))
-        emit DownChanged(FDown);
+    if (!Neuer_Wert(FDown, wert))
+        return;
+    QAccessible::State geaendert;
+    geaendert.checked = true;
+    QAccessibleStateChangeEvent ereignis(this, geaendert);
+    Ansagen(ereignis);
+    emit DownChanged(FDown);
 }
 
 void TCustomVeskButton::SetAllowAllUp(bool wert)
@@ -371,6 +381,8 @@ void TCustomVeskButton::Loslassen(Qt::MouseButton button, Qt::KeyboardModifiers 
         Mauszeiger().Form_Setzen(Formcursor(*this));
     repaint();
 }
+
+void TCustomVeskButton::Klicken() { Tastaturklick(); }
 
 void TCustomVeskButton::Tastaturklick()
 {

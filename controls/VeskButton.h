@@ -158,6 +158,9 @@ public:
     // The picture the button paints in its present state.
     QImage Bild() const;
 
+    // Clicks the button as Space on the focused button does; a screen reader presses it so.
+    void Klicken();
+
 signals:
     // A click: by the mouse, by Enter, Escape or space on the focused button, or by the mnemonic
     // (Alt, with or without Shift). A handler sees the new Down. A button whose Click has a

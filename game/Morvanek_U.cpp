@@ -161,10 +161,22 @@ void TFMorvanek::Namen_Vergeben()
         objekt->setObjectName(QLatin1String(name));
 }
 
-TVeskButton* TFMorvanek::Titelknopf()
+namespace {
+
+// A button without readable caption: its name for a screen reader, and the tooltip that says it.
+void Knopf_Benennen(TVeskButton& knopf, const QString& name)
+{
+    knopf.setAccessibleName(name);
+    knopf.setToolTip(name);
+}
+
+} // namespace
+
+TVeskButton* TFMorvanek::Titelknopf(const QString& name)
 {
     auto* knopf = new TVeskButton(PKopf);
     knopf->resize(Titelknopf_Groesse, Titelknopf_Groesse);
+    Knopf_Benennen(*knopf, name);
     return knopf;
 }
 
@@ -182,10 +194,14 @@ void TFMorvanek::Kopf_Anlegen()
     Titel->SetTextStyle(TTextStyle::taShadow);
     Titel->SetCaption(QStringLiteral("Tavelin"));
     Size = new TZugleiste(PKopf, [this] { return B_Maximize->Down(); });
-    B_Minimize = Titelknopf();
-    B_Maximize = Titelknopf();
+    B_Minimize = Titelknopf(QStringLiteral("Minimieren"));
+    B_Maximize = Titelknopf(QStringLiteral("Vollbild"));
     B_Maximize->SetButtTyp(TButtTyp::Schalter);
-    B_Close = Titelknopf();
+    B_Close = Titelknopf(QStringLiteral("Schließen"));
+    // The size switch is named by what a press does.
+    connect(B_Maximize, &TVeskButton::DownChanged, this, [this](bool down) {
+        Knopf_Benennen(*B_Maximize, down ? QStringLiteral("Originalgröße") : QStringLiteral("Vollbild"));
+    });
     connect(B_Minimize, &TVeskButton::Click, this, &TFMorvanek::B_MinimizeClick);
     connect(B_Maximize, &TVeskButton::Click, A_FOriginal, &QAction::trigger);
     connect(B_Close, &TVeskButton::Click, this, &TFMorvanek::Spiel_Beenden);
@@ -296,8 +312,8 @@ void TFMorvanek::Pfeile_Anlegen()
         pfeile[i]->SetCaption(QString(hand[i]));
         Unten_Verankern(pfeile[i], {80 + 27 * i, 424, 28, 20});
     }
-    BLeft->setToolTip(QStringLiteral("vorheriger Steinsatz"));
-    BRight->setToolTip(QStringLiteral("nächster Steinsatz"));
+    Knopf_Benennen(*BLeft, QStringLiteral("vorheriger Steinsatz"));
+    Knopf_Benennen(*BRight, QStringLiteral("nächster Steinsatz"));
     // A stone file of the new set may be unreadable.
     connect(BLeft, &TVeskButton::Click, this,
             [this] { Befehl_Ausfuehren([this] { BLeftRightClick(TRichtung::Zurueck); }); });

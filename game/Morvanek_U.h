@@ -166,7 +166,7 @@ private:
     void Pfeile_Anlegen();
     void Menue_Anlegen();
     TVeskButton* Befehlsknopf(int y, QAction* Aktion);
-    TVeskButton* Titelknopf();
+    TVeskButton* Titelknopf(const QString& name);
     TLabel3D* Zahl(QRect Entwurf, int Pixel, bool Fett);
     void Unten_Verankern(QWidget* Control, QRect Entwurf);
     void FormResize();

@@ -209,3 +209,5 @@ QChar Mnemonic_Zeichen(const QString& caption)
     const TZeile zeile = Praefix_Aufloesen(caption, true);
     return zeile.Unterstrichen >= 0 ? zeile.Text[zeile.Unterstrichen] : QChar();
 }
+
+QString Ohne_Praefix(const QString& caption) { return Praefix_Aufloesen(caption, true).Text; }

@@ -37,3 +37,5 @@ void DrawText(QPainterPath& pfad, const QFont& font, const QString& text, const 
 // The accelerator character of a caption: the character after the first single '&', or a null
 // QChar when there is none ("&&" stands for an ampersand, a '&' at the end marks nothing).
 QChar Mnemonic_Zeichen(const QString& caption);
+// A caption as it reads: the ampersands that mark the accelerator taken out, "&&" one ampersand.
+QString Ohne_Praefix(const QString& caption);

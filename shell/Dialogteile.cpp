@@ -92,6 +92,8 @@ TTitelband Titelband_Anlegen(QWidget* parent, const QRect& lage, const QString& 
     teile.Titel->SetTextStyle(TTextStyle::taShadow);
     teile.Titel->SetTextShadowColor(cl3DDkShadow);
     teile.Titel->SetCaption(titel);
+    // The window's own title is never shown: a screen reader names the dialog by the band's.
+    teile.Band->window()->setAccessibleName(titel);
     return teile;
 }
 

@@ -31,7 +31,7 @@ QWidget* Dialogkante_Einrichten(QWidget& fenster, QSize client);
 
 // The sunken band of a title: the button-shadow colour, the program's icon centred in a column
 // of `symbolbreite` pixels at the left, the title centred in the rest, in the button-face colour
-// with a dark shadow.
+// with a dark shadow. The title also names the window for a screen reader.
 struct TTitelband {
     TPanel3D* Band;
     QLabel* Symbol;

@@ -34,6 +34,8 @@ TFName::TFName(QWidget* parent) : QDialog(parent)
     E_Name = new QLineEdit(this);
     E_Name->setGeometry(8, 40, 297, 21);
     E_Name->setMaxLength(std::numeric_limits<int>::max());
+    // Qt labels a field only by a QLabel buddy; the question is a 3D label.
+    E_Name->setAccessibleName(L_Frage->Caption());
 
     B_Uebernehmen = new QPushButton(QStringLiteral("Übernehmen"), this);
     B_Uebernehmen->setGeometry(223, 72, 81, 25);

@@ -19,6 +19,7 @@
 #include "VeskButton.h"
 #include "Zugleiste.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -714,6 +715,54 @@ TEST_F(MorvanekTest, SizeCommandAndSwitch)
     Knopf_Klicken(B("B_Maximize"), {6, 6});
     EXPECT_FALSE(f.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(f.contentsRect().size(), QSize(Clientbreite, Clienthoehe));
+}
+
+// The names a screen reader finds in the window's accessibility tree, of the objects of one role.
+QStringList Namen_Im_Baum(QAccessibleInterface* knoten, QAccessible::Role rolle)
+{
+    QStringList namen;
+    if (knoten->role() == rolle)
+        namen << knoten->text(QAccessible::Name);
+    for (int i = 0; i < knoten->childCount(); ++i)
+        namen << Namen_Im_Baum(knoten->child(i), rolle);
+    return namen;
+}
+
+TEST_F(MorvanekTest, AScreenReaderFindsTheNamedButtonsAndTheLabelsWithTheirText)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(&f);
+    ASSERT_NE(fenster, nullptr);
+
+    const QStringList knoepfe = Namen_Im_Baum(fenster, QAccessible::Button);
+    for (const char* name :
+         {"Minimieren", "Vollbild", "Schließen", "vorheriger Steinsatz", "nächster Steinsatz", "Beenden"})
+        EXPECT_TRUE(knoepfe.contains(QString::fromUtf8(name))) << name;
+    EXPECT_EQ(knoepfe.size(), 11);
+    EXPECT_FALSE(knoepfe.contains(QString()));
+    EXPECT_FALSE(knoepfe.join(QString()).contains(u'&'));
+    EXPECT_EQ(B("B_Close")->toolTip(), "Schließen");
+
+    // The side panel's figures are read as they are shown, and follow the game.
+    const QStringList labels = Namen_Im_Baum(fenster, QAccessible::StaticText);
+    EXPECT_GE(labels.size(), 8);
+    EXPECT_TRUE(labels.contains("Tavelin"));
+    const QString blau = QString::number(f.Regeln().Spielstand().Anzahl[0]);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(L("L_Blau"))->text(QAccessible::Name), blau);
+    const std::optional<TZelle> stein = Gruppenstein(5);
+    ASSERT_TRUE(stein);
+    Klicken(Mitte(stein->Spalte, stein->Zeile));
+    EXPECT_NE(L("L_Auswahl")->Caption(), "0");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(L("L_Auswahl"))->text(QAccessible::Name),
+              L("L_Auswahl")->Caption());
+
+    // The size switch is named by what a press does.
+    Knopf_Klicken(B("B_Maximize"), {6, 6});
+    const QStringList danach = Namen_Im_Baum(fenster, QAccessible::Button);
+    EXPECT_TRUE(danach.contains("Originalgröße"));
+    EXPECT_FALSE(danach.contains("Vollbild"));
+    EXPECT_EQ(B("B_Maximize")->toolTip(), "Originalgröße");
 }
 
 // What the program writes back at the end comes from the window as it is then.

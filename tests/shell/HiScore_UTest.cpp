@@ -4,6 +4,7 @@
 #include "Farben.h"
 #include "Fehler.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -95,6 +96,26 @@ TEST_F(TFHiScoreTest, ShowsTheThreeColumns)
     EXPECT_EQ(modell.headerData(2, Qt::Horizontal).toString(), QString("Punkte"));
     EXPECT_TRUE(modell.index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     EXPECT_TRUE(modell.index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignLeft);
+}
+
+TEST_F(TFHiScoreTest, AScreenReaderReadsATableWithItsColumnHeadersInADialogNamedByItsTitle)
+{
+    Saetze_Schreiben({TPunkte("Ida", 950, 46372.0), TPunkte("Jan", 12, 46372.0)});
+    Tabelle.FormShow();
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&Tabelle);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), QString("Highscore"));
+
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(Tabelle.LV);
+    EXPECT_EQ(liste->role(), QAccessible::Table);
+    QAccessibleTableInterface* tabelle = liste->tableInterface();
+    ASSERT_NE(tabelle, nullptr);
+    EXPECT_EQ(tabelle->rowCount(), 2);
+    ASSERT_EQ(tabelle->columnCount(), 3);
+    EXPECT_EQ(tabelle->columnDescription(0), QString("Datum/Zeit"));
+    EXPECT_EQ(tabelle->columnDescription(1), QString("Name"));
+    EXPECT_EQ(tabelle->columnDescription(2), QString("Punkte"));
+    EXPECT_EQ(tabelle->cellAt(0, 1)->text(QAccessible::Name), QString("Ida"));
 }
 
 TEST_F(TFHiScoreTest, OldRecordsShowTheZeroDate)

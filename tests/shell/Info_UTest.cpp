@@ -4,6 +4,7 @@
 #include "Label3D.h"
 #include "Panel3D.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,14 @@ TEST(TFInfo, IsFramelessWithTheButtonWhollyInTheTextPanel)
     EXPECT_TRUE(Panel_Innen(*dialog.P_Text).contains(dialog.B_Schliessen->geometry()));
     EXPECT_EQ(dialog.P_Text->Text().Count(), 6);
     EXPECT_FALSE(dialog.I_Logo->pixmap().isNull());
+}
+
+TEST(TFInfo, AScreenReaderNamesItByItsVisibleTitleAndReadsItsText)
+{
+    TFInfo dialog;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name), QString("Tavelin"));
+    const QString text = QAccessible::queryAccessibleInterface(dialog.P_Text)->text(QAccessible::Name);
+    EXPECT_TRUE(text.contains("Wenn Sie dieses Programm benutzen, dann\nschreiben Sie bitte eine kurze email."));
 }
 
 TEST(TFInfo, EscapeAndTheButtonClose)

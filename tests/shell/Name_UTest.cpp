@@ -2,6 +2,7 @@
 
 #include "Modal.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -45,6 +46,15 @@ TEST(TFName, EveryWayOfClosingClosesAndKeepsTheText)
         EXPECT_EQ(dialog.E_Name->text(), QString("Anna Ähm")) << int(fall.Wie);
         EXPECT_FALSE(dialog.isVisible());
     }
+}
+
+TEST(TFName, AScreenReaderReadsTheQuestionAsTheFieldsLabel)
+{
+    TFName dialog;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name), QString("Name"));
+    QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(dialog.E_Name);
+    EXPECT_EQ(feld->role(), QAccessible::EditableText);
+    EXPECT_EQ(feld->text(QAccessible::Name), QString("Geben Sie bitte Ihren Namen ein?"));
 }
 
 TEST(TFName, EscapeDoesNotClose)

@@ -4,6 +4,7 @@
 #include "Modal.h"
 #include "Panel3D.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -20,6 +21,13 @@ TEST(TFProgInfo, IsFramelessAtTheFormerClientSizeWithTheButtonInTheTextPanel)
     EXPECT_TRUE(dialog.P_Text->rect().adjusted(7, 7, -7, -7).contains(dialog.B_Close->geometry()));
     ASSERT_EQ(dialog.L1->Text().Count(), 8);
     EXPECT_TRUE(dialog.L1->Text().Strings(6).endsWith(QLatin1String("Stufen ")));
+}
+
+TEST(TFProgInfo, AScreenReaderNamesItByItsVisibleTitle)
+{
+    TFProgInfo dialog;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name),
+              QString("Programmhilfe - Spielanleitung"));
 }
 
 TEST(TFProgInfo, EnterEscapeAndTheButtonClose)
