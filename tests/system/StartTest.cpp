@@ -155,6 +155,9 @@ struct TSonderfall {
     bool Bildfehler;
 };
 
+// How ctest lists a case.
+void PrintTo(const TSonderfall& fall, std::ostream* aus) { *aus << Sonderartname(fall.Art) << " at " << fall.Datei; }
+
 std::string Fallname(const ::testing::TestParamInfo<TSonderfall>& info)
 {
     static const char* const arten[] = {"Pipe", "Geraet", "LinkAufPipe", "Socket", "Ordner", "LinkInsLeere"};
