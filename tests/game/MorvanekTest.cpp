@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -36,6 +37,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -490,6 +492,42 @@ TEST_F(MorvanekTest, ClicksMapToCellsByTheRoundedCellWidth)
         else
             EXPECT_TRUE(Ist_Markiert(f.Regeln().Code(z->Spalte, z->Zeile))) << fall.Breite;
     }
+}
+
+// The region of every paint event of an object, gathered since the last look.
+class TMalprotokoll : public QObject {
+public:
+    explicit TMalprotokoll(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint)
+            Gemalt += static_cast<QPaintEvent*>(ereignis)->region();
+        return false;
+    }
+    QRegion Gemalt;
+};
+
+bool Ueberdeckt(const QRegion& region, const QRect& rechteck) { return QRegion(rechteck).subtracted(region).isEmpty(); }
+
+// A highlight repaints the cells of its group, not the whole board.
+TEST_F(MorvanekTest, AHighlightRepaintsItsCellsOnly)
+{
+    TFMorvanek& f = Normal_Starten();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::sendPostedEvents(&f, QEvent::UpdateRequest);
+    TMalprotokoll protokoll(Brett());
+    const TZelle z = *Gruppenstein(7);
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    ASSERT_GE(Markierte(), 2);
+    std::vector<QRect> gruppe;
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int r = 0; r < Zeilenanzahl; ++r)
+            if (Ist_Markiert(f.Regeln().Code(s, r)))
+                gruppe.push_back(QRect(s * 32, r * 32, 32, 32));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return std::all_of(gruppe.begin(), gruppe.end(), [&](QRect c) { return Ueberdeckt(protokoll.Gemalt, c); });
+    }));
+    EXPECT_FALSE(Ueberdeckt(protokoll.Gemalt, Brett()->rect()));
 }
 
 TEST_F(MorvanekTest, PointerIsTheHandOverAGroupOnly)
