@@ -76,8 +76,7 @@ int Titel_Links(int Fensterbreite) { return int(std::lround((Fensterbreite - 27)
 // ---- Creation ----
 
 TFMorvanek::TFMorvanek(TThema& thema, TSpielsteuerung& spielsteuerung, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Thema(thema), Spielfeldansicht(thema.Steinbilder()),
-      Spielsteuerung(spielsteuerung)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Thema(thema), Spielsteuerung(spielsteuerung)
 {
     setWindowTitle(QStringLiteral("Tavelin"));
     setContentsMargins(Randbreite, Randbreite, Randbreite, Randbreite);
@@ -86,12 +85,8 @@ TFMorvanek::TFMorvanek(TThema& thema, TSpielsteuerung& spielsteuerung, QWidget* 
     Kopf_Anlegen();
     Fuss_Anlegen();
     Seitenleiste_Anlegen();
-    PB = new TSpielbrett(Spielfeldansicht, this);
-    connect(PB, &TSpielbrett::MouseUp, this, &TFMorvanek::Image1MouseUp);
+    PB = new TSpielbrett(thema.Steinbilder(), spielsteuerung, this);
     connect(PB, &TSpielbrett::MouseUp, this, &TFMorvanek::Menue_Zeigen);
-    connect(PB, &TSpielbrett::MouseMove, this, &TFMorvanek::PBMouseMove);
-    connect(PB, &TSpielbrett::Zelle_Gewaehlt, this, &TFMorvanek::Zelle_Klicken);
-    connect(PB, &TSpielbrett::Abgebrochen, &Spielsteuerung, &TSpielsteuerung::Auswahl_Abbrechen);
     // A stone-set arrow takes the focus when clicked; it goes back to the board after the
     // change, so that Space and Enter play on the board instead of clicking the arrow again.
     for (TVeskButton* pfeil : {BLeft, BRight})
@@ -102,15 +97,9 @@ TFMorvanek::TFMorvanek(TThema& thema, TSpielsteuerung& spielsteuerung, QWidget* 
     Namen_Vergeben();
     Steuerung_Verbinden();
     resize(Clientbreite + 2 * Randbreite, Clienthoehe + 2 * Randbreite);
-    // Key preview: typed characters pass the hidden code before any control sees them.
-    qApp->installEventFilter(this);
 }
 
-TFMorvanek::~TFMorvanek()
-{
-    qApp->removeEventFilter(this);
-    hide();
-}
+TFMorvanek::~TFMorvanek() { hide(); }
 
 void TFMorvanek::Aktionen_Anlegen()
 {
@@ -130,8 +119,8 @@ void TFMorvanek::Aktionen_Anlegen()
     A_Wieder->setEnabled(false);
     connect(A_NSpiel, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Neues_Spielfeld);
     connect(A_Wiederholen, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Spielfeld_Wiederholen);
-    connect(A_Rueck, &QAction::triggered, this, &TFMorvanek::M_RueckClick);
-    connect(A_Wieder, &QAction::triggered, this, &TFMorvanek::M_WiederClick);
+    connect(A_Rueck, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Zug_Zuruecknehmen);
+    connect(A_Wieder, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Zug_Wiederherstellen);
     connect(A_Tipp, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Tipp_Anfordern);
     connect(A_FOriginal, &QAction::triggered, this, &TFMorvanek::Originalgre1Click);
     connect(A_BListe, &QAction::triggered, this, &TFMorvanek::Bestenliste_Verlangt);
@@ -352,18 +341,13 @@ void TFMorvanek::Menue_Anlegen()
     connect(M_Beenden, &QAction::triggered, this, &TFMorvanek::Spiel_Beenden);
 }
 
-// The window shows what the game reports, once every control it touches exists.
+// The window shows what the game reports beside the board, once every control it touches exists.
 void TFMorvanek::Steuerung_Verbinden()
 {
-    connect(&Spielsteuerung, &TSpielsteuerung::Stein_Gezeichnet, this, &TFMorvanek::Stein_Zeichnen);
-    connect(&Spielsteuerung, &TSpielsteuerung::Brett_Geaendert, this, &TFMorvanek::Spielfeld_Ausgeben);
     connect(&Spielsteuerung, &TSpielsteuerung::Anzeige_Geaendert, this, &TFMorvanek::Anzeige_Aktualisieren);
     connect(&Spielsteuerung, &TSpielsteuerung::Anzeige_Genullt, this, &TFMorvanek::Anzeige_Nullen);
     connect(&Spielsteuerung, &TSpielsteuerung::Rueck_Freigegeben, A_Rueck, &QAction::setEnabled);
     connect(&Spielsteuerung, &TSpielsteuerung::Wieder_Freigegeben, A_Wieder, &QAction::setEnabled);
-    connect(&Spielsteuerung, &TSpielsteuerung::Tipp_Gezeigt, this, [this](int spalte, int zeile) {
-        PB->Marke_Setzen({spalte, zeile});
-    });
 }
 
 // ---- Layout ----
@@ -422,7 +406,7 @@ void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Farbe_Zu_QColor(e.BackgroundColor));
     setPalette(palette);
-    Spielfeldansicht.Hintergrund_Setzen(Farbe_Zu_QColor(e.BackgroundColor));
+    PB->Ansicht().Hintergrund_Setzen(Farbe_Zu_QColor(e.BackgroundColor));
     Titel->SetFontColor(e.TitelColor);
     Titel->SetTextShadowColor(e.TitelShadowColor);
     Titel->SetTextStyle(e.Titel ? TTextStyle::taShadow : TTextStyle::taNone);
@@ -521,9 +505,7 @@ void TFMorvanek::BLeftRightClick(TRichtung richtung)
 {
     Thema.Schalten(richtung);
     Steine_Laden();
-    Spielfeldansicht.Alles_Zeichnen(Regeln());
-    Geaendert = QRegion(Spielfeldansicht.Spielfeldbild().rect());
-    Spielfeld_Ausgeben();
+    PB->Alles_Zeigen();
     Steinsatz_Nennen();
 }
 
@@ -535,12 +517,6 @@ void TFMorvanek::Steinsatz_Nennen()
 }
 
 // ---- The game ----
-
-void TFMorvanek::Stein_Zeichnen(int spalte, int zeile, std::uint8_t code)
-{
-    Spielfeldansicht.Stein_Zeichnen(spalte, zeile, code);
-    Geaendert += QRect(spalte * Zellengroesse, zeile * Zellengroesse, Zellengroesse, Zellengroesse);
-}
 
 void TFMorvanek::Anzeige_Aktualisieren()
 {
@@ -560,42 +536,25 @@ void TFMorvanek::Anzeige_Nullen()
         label->SetCaption(QStringLiteral("0"));
 }
 
-void TFMorvanek::Spielfeld_Ausgeben()
-{
-    PB->Bereich_Aktualisieren(Geaendert);
-    Geaendert = QRegion();
-}
-
-void TFMorvanek::Image1MouseUp(Qt::MouseButton button, QPoint punkt)
-{
-    if (button != Qt::LeftButton)
-        return;
-    const std::optional<TZelle> zelle = Zelle_Finden(punkt, PB->size());
-    if (!zelle)
-        return;
-    PB->Marke_Setzen(*zelle);
-    Zelle_Klicken(*zelle);
-}
-
-void TFMorvanek::Zelle_Klicken(TZelle zelle) { Spielsteuerung.Zelle_Klicken(zelle.Spalte, zelle.Zeile); }
-
-void TFMorvanek::PBMouseMove(QPoint punkt) { PB->setCursor(Zeigerform(Regeln(), punkt, PB->size())); }
-
 void TFMorvanek::Menue_Zeigen(Qt::MouseButton button, QPoint punkt)
 {
     if (button == Qt::RightButton)
         M_Rigth->popup(PB->mapToGlobal(punkt));
 }
 
-void TFMorvanek::M_RueckClick() { Spielsteuerung.Zug_Zuruecknehmen(); }
-
-void TFMorvanek::M_WiederClick() { Spielsteuerung.Zug_Wiederherstellen(); }
-
 void TFMorvanek::FormKeyPress(char32_t key) { Spielsteuerung.Zeichen_Getippt(key); }
+
+void TFMorvanek::showEvent(QShowEvent* event)
+{
+    // Key preview: every key of this window reaches its window handle once, before any control,
+    // so typed characters pass the hidden code whichever control has the focus. The handle exists
+    // once the window is shown; a filter installed again is not called twice.
+    windowHandle()->installEventFilter(this);
+    QWidget::showEvent(event);
+}
 
 bool TFMorvanek::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    // Every key of this window reaches its window handle once, before any control.
     if (ereignis->type() == QEvent::KeyPress && objekt == windowHandle()) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         for (char32_t zeichen : taste->text().toUcs4())

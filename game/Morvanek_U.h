@@ -1,19 +1,19 @@
 #pragma once
 // The main window FMorvanek: a frameless, skinned form with the title strip (PKopf), the side
 // panel with the commands and the score (PLinks), the foot strip (PFuss) and the board (PB). It
-// paints the game that the controller (TSpielsteuerung) reports and forwards the player's input to
-// it. It owns its widgets, their layout and the board view; the controller and the theme (TThema:
-// skin, stone sets and stone images) are the program's (TProgramm), handed in at construction,
-// and outlive the window. The settings file and the high-score list are the program's too.
+// owns its widgets, their layout, the skin's painting and the wiring: its actions, its menu and
+// the side panel's counts go to and come from the controller (TSpielsteuerung), and the characters
+// typed in it go to the hidden code. The paint box plays on the board with the controller itself.
+// The controller and the theme (TThema: skin, stone sets and stone images) are the program's
+// (TProgramm), handed in at construction, and outlive the window. The settings file and the
+// high-score list are the program's too.
 
 #include "Einstellungen.h"
 #include "Fortschritt.h"
 #include "Layout_Laden.h"
-#include "Spielfeldansicht.h"
 #include "Spielsteuerung.h"
 #include "Thema.h"
 
-#include <QRegion>
 #include <QWidget>
 
 #include <vector>
@@ -60,21 +60,14 @@ public:
     // Loads the theme's current stone set and shows it in the five colour pictures (37 to 46).
     void Steine_Laden(const TFortschritt& Fortschritt = {});
 
-    // Handlers: the board's and the keyboard's input goes to the game.
-    void Image1MouseUp(Qt::MouseButton Button, QPoint Punkt);
-    // A left click on a cell, by the mouse or by Space or Enter on the keyboard cursor.
-    void Zelle_Klicken(TZelle Zelle);
-    void PBMouseMove(QPoint Punkt);
+    // Handlers: a character typed anywhere in the window goes to the game's hidden code.
     void FormKeyPress(char32_t Key);
-    void M_RueckClick();
-    void M_WiederClick();
     void Originalgre1Click();
     void BLeftRightClick(TRichtung Richtung);
     void B_MinimizeClick();
     void Spiel_Beenden();
 
     const TSpielregeln& Regeln() const { return Spielsteuerung.Regeln(); }
-    const TSpielfeldansicht& Ansicht() const { return Spielfeldansicht; }
 
     // Gives the board the keyboard focus, so that no command button catches Enter or Space.
     void Brett_Fokussieren();
@@ -88,6 +81,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -174,12 +168,9 @@ private:
     void Seitenleiste_Anordnen();
     void Menue_Zeigen(Qt::MouseButton Button, QPoint Punkt);
     void Steuerung_Verbinden();
-    // What the game reports: a cell drawn off-screen, the counts, the reset of the sums.
-    void Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code);
+    // What the game reports beside the board: the counts, the reset of the sums.
     void Anzeige_Aktualisieren();
     void Anzeige_Nullen();
-    // Shows the board image on PB: the part whose cells were drawn since the last time.
-    void Spielfeld_Ausgeben();
     void Farbbilder_Zeigen();
     void Steinsatz_Nennen();
 
@@ -189,10 +180,7 @@ private:
     void Titelknopf_Belegen(TVeskButton* Knopf, const QImage& Normal, const QImage& Gedrueckt, const QImage& Maske);
 
     TThema& Thema;
-    TSpielfeldansicht Spielfeldansicht;
     TSpielsteuerung& Spielsteuerung;
-    // The cells drawn into the board image since it was last shown, in image pixels.
-    QRegion Geaendert;
     QTimer* Steinsatz_Uhr;
     std::vector<TUntenAnker> UntenAnker;
 };

@@ -18,13 +18,43 @@ QRect Bildzelle(TZelle zelle)
 }
 } // namespace
 
-TSpielbrett::TSpielbrett(const TSpielfeldansicht& ansicht, QWidget* parent) : QWidget(parent), Ansicht(ansicht)
+TSpielbrett::TSpielbrett(const TSteinbilder& bilder, TSpielsteuerung& spielsteuerung, QWidget* parent)
+    : QWidget(parent), Spielfeldansicht(bilder), Spielsteuerung(spielsteuerung)
 {
     // The picture covers every pixel; the pointer shape follows moves without a button held.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     // The board holds the keyboard focus, so that no command button catches Enter or Escape.
     setFocusPolicy(Qt::StrongFocus);
+    Steuerung_Verbinden();
+}
+
+void TSpielbrett::Steuerung_Verbinden()
+{
+    connect(&Spielsteuerung, &TSpielsteuerung::Stein_Gezeichnet, this, &TSpielbrett::Stein_Zeichnen);
+    connect(&Spielsteuerung, &TSpielsteuerung::Brett_Geaendert, this, &TSpielbrett::Spielfeld_Ausgeben);
+    connect(&Spielsteuerung, &TSpielsteuerung::Tipp_Gezeigt, this, [this](int spalte, int zeile) {
+        Marke_Setzen({spalte, zeile});
+    });
+}
+
+void TSpielbrett::Stein_Zeichnen(int spalte, int zeile, std::uint8_t code)
+{
+    Spielfeldansicht.Stein_Zeichnen(spalte, zeile, code);
+    Geaendert += Bildzelle({spalte, zeile});
+}
+
+void TSpielbrett::Spielfeld_Ausgeben()
+{
+    Bereich_Aktualisieren(Geaendert);
+    Geaendert = QRegion();
+}
+
+void TSpielbrett::Alles_Zeigen()
+{
+    Spielfeldansicht.Alles_Zeichnen(Spielsteuerung.Regeln());
+    Geaendert = QRegion(Spielfeldansicht.Spielfeldbild().rect());
+    Spielfeld_Ausgeben();
 }
 
 void TSpielbrett::Bereich_Aktualisieren(const QRegion& bildbereich)
@@ -43,7 +73,7 @@ void TSpielbrett::Bereich_Aktualisieren(const QRegion& bildbereich)
 void TSpielbrett::paintEvent(QPaintEvent* event)
 {
     QPainter maler(this);
-    Ansicht.Zeichnen(maler, size(), event->rect());
+    Spielfeldansicht.Zeichnen(maler, size(), event->rect());
     if (Sichtbar)
         Marke_Zeichnen(maler);
 }
@@ -107,16 +137,36 @@ void TSpielbrett::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit Zelle_Gewaehlt(Markenzelle);
+        Zelle_Klicken(Markenzelle);
         break;
     case Qt::Key_Escape:
-        emit Abgebrochen();
+        Spielsteuerung.Auswahl_Abbrechen();
         break;
     default:
         QWidget::keyPressEvent(event);
     }
 }
 
-void TSpielbrett::mouseReleaseEvent(QMouseEvent* event) { emit MouseUp(event->button(), event->position().toPoint()); }
+void TSpielbrett::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint punkt = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        Image1MouseUp(punkt);
+    emit MouseUp(event->button(), punkt);
+}
 
-void TSpielbrett::mouseMoveEvent(QMouseEvent* event) { emit MouseMove(event->position().toPoint()); }
+void TSpielbrett::Image1MouseUp(QPoint punkt)
+{
+    const std::optional<TZelle> zelle = Zelle_Finden(punkt, size());
+    if (!zelle)
+        return;
+    Marke_Setzen(*zelle);
+    Zelle_Klicken(*zelle);
+}
+
+void TSpielbrett::Zelle_Klicken(TZelle zelle) { Spielsteuerung.Zelle_Klicken(zelle.Spalte, zelle.Zeile); }
+
+void TSpielbrett::mouseMoveEvent(QMouseEvent* event)
+{
+    setCursor(Zeigerform(Spielsteuerung.Regeln(), event->position().toPoint(), size()));
+}

@@ -1,10 +1,13 @@
 #pragma once
-// The paint box PB: shows the board view's board over its whole area and reports
-// mouse releases and pointer moves in its own pixels. It holds no game state, only the keyboard
-// cursor: the arrow keys move it over the cells, Space and Enter report its cell, Escape is
-// reported as well.
+// The paint box PB: the widget that shows the game's board and plays on it. It owns the board view
+// (TSpielfeldansicht) and the region of its cells drawn since they were last shown, and holds the
+// keyboard cursor. It talks to the game controller directly: it draws the cells the controller
+// reports, hands it the player's clicks and the board's keys (Space and Enter on the cursor's
+// cell, Escape), shows the hint on the cursor and sets the pointer shape over the stones. The
+// controller is the program's and outlives the paint box.
 
 #include "Spielfeldansicht.h"
+#include "Spielsteuerung.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -13,7 +16,14 @@ class TSpielbrett : public QWidget {
     Q_OBJECT
 
 public:
-    TSpielbrett(const TSpielfeldansicht& Ansicht, QWidget* parent);
+    // Draws from Bilder, which the owner keeps alive and reloads in place when the set changes.
+    TSpielbrett(const TSteinbilder& Bilder, TSpielsteuerung& Spielsteuerung, QWidget* parent);
+
+    TSpielfeldansicht& Ansicht() { return Spielfeldansicht; }
+    const TSpielfeldansicht& Ansicht() const { return Spielfeldansicht; }
+
+    // Every cell again and the whole board shown; after a change of stone set.
+    void Alles_Zeigen();
 
     // Asks for a repaint of the parts of the paint box that show the given region of the board
     // image, with a pixel to spare for the rounding of the stretch.
@@ -28,11 +38,9 @@ public:
     void Marke_Bewegen(int Taste);
 
 signals:
+    // Every mouse release in the paint box's pixels; the left button has played on the board
+    // before.
     void MouseUp(Qt::MouseButton Button, QPoint Punkt);
-    void MouseMove(QPoint Punkt);
-    // Space or Enter on the cursor's cell.
-    void Zelle_Gewaehlt(TZelle Zelle);
-    void Abgebrochen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,10 +49,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Steuerung_Verbinden();
+    // A left click on a point: the cursor goes to its cell, which the game gets as a click.
+    void Image1MouseUp(QPoint Punkt);
+    void Zelle_Klicken(TZelle Zelle);
+    // What the game reports: a cell drawn off-screen, then the board to show.
+    void Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code);
+    void Spielfeld_Ausgeben();
     void Marke_Zeichnen(QPainter& Maler) const;
     QRect Zellfeld(TZelle Zelle) const;
 
-    const TSpielfeldansicht& Ansicht;
+    TSpielfeldansicht Spielfeldansicht;
+    TSpielsteuerung& Spielsteuerung;
+    // The cells drawn into the board image since it was last shown, in image pixels.
+    QRegion Geaendert;
     TZelle Markenzelle{Mittelspalte, Letzte_Zeile};
     bool Sichtbar = false;
 };

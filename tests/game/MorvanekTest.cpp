@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -36,6 +37,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -492,6 +494,42 @@ TEST_F(MorvanekTest, ClicksMapToCellsByTheRoundedCellWidth)
     }
 }
 
+// The region of every paint event of an object, gathered since the last look.
+class TMalprotokoll : public QObject {
+public:
+    explicit TMalprotokoll(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint)
+            Gemalt += static_cast<QPaintEvent*>(ereignis)->region();
+        return false;
+    }
+    QRegion Gemalt;
+};
+
+bool Ueberdeckt(const QRegion& region, const QRect& rechteck) { return QRegion(rechteck).subtracted(region).isEmpty(); }
+
+// A highlight repaints the cells of its group, not the whole board.
+TEST_F(MorvanekTest, AHighlightRepaintsItsCellsOnly)
+{
+    TFMorvanek& f = Normal_Starten();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::sendPostedEvents(&f, QEvent::UpdateRequest);
+    TMalprotokoll protokoll(Brett());
+    const TZelle z = *Gruppenstein(7);
+    Klicken(Mitte(z.Spalte, z.Zeile));
+    ASSERT_GE(Markierte(), 2);
+    std::vector<QRect> gruppe;
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int r = 0; r < Zeilenanzahl; ++r)
+            if (Ist_Markiert(f.Regeln().Code(s, r)))
+                gruppe.push_back(QRect(s * 32, r * 32, 32, 32));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return std::all_of(gruppe.begin(), gruppe.end(), [&](QRect c) { return Ueberdeckt(protokoll.Gemalt, c); });
+    }));
+    EXPECT_FALSE(Ueberdeckt(protokoll.Gemalt, Brett()->rect()));
+}
+
 TEST_F(MorvanekTest, PointerIsTheHandOverAGroupOnly)
 {
     TFMorvanek& f = Normal_Starten();
@@ -516,7 +554,7 @@ TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
     EXPECT_EQ(Thema->Steinsaetze().SetNr(), 1);
     EXPECT_EQ(f.Regeln().Code(z.Spalte, z.Zeile), code);
     const QImage stein = Laden(Pfad("SET2_Edelsteine") + "/Steine" + QString::number(code));
-    EXPECT_EQ(f.Ansicht().Spielfeldbild().copy(z.Spalte * 32, z.Zeile * 32, 32, 32), stein.copy(0, 0, 32, 32));
+    EXPECT_EQ(Brett()->Ansicht().Spielfeldbild().copy(z.Spalte * 32, z.Zeile * 32, 32, 32), stein.copy(0, 0, 32, 32));
 
     Knopf_Klicken(B("BLeft"), {5, 5});
     Knopf_Klicken(B("BLeft"), {5, 5});
@@ -529,7 +567,7 @@ TEST_F(MorvanekTest, StretchedBoardShowsTheLargerStonesOfTheShippedSet)
 {
     TFMorvanek& f = Normal_Starten();
     ASSERT_EQ(Brett()->size(), QSize(736, 480));
-    EXPECT_EQ(Brett()->grab().toImage().convertToFormat(QImage::Format_RGB32), f.Ansicht().Spielfeldbild());
+    EXPECT_EQ(Brett()->grab().toImage().convertToFormat(QImage::Format_RGB32), Brett()->Ansicht().Spielfeldbild());
 
     const QSize gross(1766, 953);
     f.resize(gross.width() + 154 + 2 * Randbreite, gross.height() + 127 + 2 * Randbreite);
@@ -651,7 +689,7 @@ TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys
     EXPECT_EQ(B("BLeft")->TextStyle(), TTextStyle::taShadow);
     EXPECT_EQ(B("B_Rueck")->Caption(), "&Rückgängig");
     EXPECT_EQ(B("B_Rueck")->toolTip(), "letzten Züge wiederherstellen (Strg + Z)");
-    EXPECT_EQ(f.Ansicht().Spielfeldbild().size(), QSize(736, 480));
+    EXPECT_EQ(Brett()->Ansicht().Spielfeldbild().size(), QSize(736, 480));
 
     f.move(12, 34);
     Einstellungen_Speichern(Ordner.path(), Fenster->Fensterstand());
