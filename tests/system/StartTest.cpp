@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cctype>
 #include <filesystem>
@@ -118,6 +119,11 @@ TEST_F(XvfbTest, AProgramFolderWhoseNameIsNoUtf8EndsTheStartWithAnError)
 {
     const QByteArray ordner = QFile::encodeName(QFileInfo(Ordner.path()).canonicalFilePath()) + "/Spiel\xFC";
     ASSERT_EQ(::mkdir(ordner.constData(), 0755), 0);
+    // Qt cannot name this folder to remove it with the rest of the temporary one.
+    const auto wegraeumen = qScopeGuard([&] {
+        std::error_code fehler;
+        std::filesystem::remove_all(ordner.toStdString(), fehler);
+    });
     std::error_code fehler;
     ASSERT_TRUE(std::filesystem::copy_file(QFile::encodeName(Programm()).toStdString(),
                                            (ordner + "/tavelin").toStdString(), fehler));
