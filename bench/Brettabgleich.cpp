@@ -9,7 +9,7 @@
 // end), and exits 0 when every cell shows what the replayed rules hold, 1 with the differing cells
 // listed, 2 on unusable input.
 #include "Fehler.h"
-#include "Spielfeldansicht.h"
+#include "Spielfeldbild.h"
 #include "Steinsaetze.h"
 #include "Zufallsspieler.h"
 

@@ -1,9 +1,9 @@
-// The soak run: many random games with take-backs through the rules engine, with the board view
+// The soak run: many random games with take-backs through the rules engine, with the board picture
 // drawing every reported cell from a real stone set. It reports the resident memory after the
 // first thousand games and at the end, and fails when it grew by more than a small margin: a
 // move allocates nothing, so a growing process is a leak.
 //   Dauerlauf [--games N]   (default 100,000)
-#include "Spielfeldansicht.h"
+#include "Spielfeldbild.h"
 #include "Zufallsspieler.h"
 
 #include <unistd.h>
@@ -74,8 +74,8 @@ int main(int argc, char** argv)
 {
     const long spiele = Spiele_Aus(argc, argv);
     const TSteinbilder bilder = Steinsatz();
-    TSpielfeldansicht ansicht(bilder);
-    TSpielregeln regeln(&ansicht);
+    TSpielfeldbild feldbild(bilder);
+    TSpielregeln regeln(&feldbild);
     std::mt19937 wahl(2026);
     TZaehler zaehler;
     const auto anfang = std::chrono::steady_clock::now();

@@ -1,6 +1,6 @@
 #pragma once
 // What the rules engine tells the rest of the program. The default does nothing, so the engine
-// runs without a screen; the board view and the main window override what they show.
+// runs without a screen; the board picture and the main window override what they show.
 
 #include <cstdint>
 

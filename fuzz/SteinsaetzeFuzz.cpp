@@ -9,7 +9,7 @@
 // cell and at the size asked for, and the switch back to the good set loads it whole.
 #include "Bild_Laden.h"
 #include "Fehler.h"
-#include "Spielfeldansicht.h"
+#include "Spielfeldbild.h"
 #include "Spielregeln.h"
 #include "Steinsaetze.h"
 #include "support/Eingabe.h"
@@ -121,19 +121,19 @@ void Teilweise_Pruefen(const TSteinbilder& bilder, const TSteinbilder& gut, cons
 // The board with a group selected, drawn at 32 pixels a cell and at the size asked for.
 void Zeichnen(const TSteinbilder& bilder, const TWunsch& wunsch)
 {
-    TSpielfeldansicht ansicht(bilder);
-    TSpielregeln regeln(&ansicht);
+    TSpielfeldbild feldbild(bilder);
+    TSpielregeln regeln(&feldbild);
     regeln.Zufall_Setzen(wunsch.Startwert);
     regeln.Spielfeld_Fuellen();
     regeln.Auswahl_Treffen(wunsch.Auswahl.Spalte, wunsch.Auswahl.Zeile);
-    ansicht.Alles_Zeichnen(regeln);
+    feldbild.Alles_Zeichnen(regeln);
     for (const QSize groesse : {QSize(Spielfeldbreite, Spielfeldhoehe), wunsch.Brett}) {
         QImage bild(groesse, QImage::Format_RGB32);
         QPainter maler(&bild);
-        ansicht.Zeichnen(maler, groesse);
+        feldbild.Zeichnen(maler, groesse);
         maler.end();
-        if (groesse == ansicht.Spielfeldbild().size())
-            Fuzz_Pruefen(bild == ansicht.Spielfeldbild());
+        if (groesse == feldbild.Grundbild().size())
+            Fuzz_Pruefen(bild == feldbild.Grundbild());
     }
 }
 

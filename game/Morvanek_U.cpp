@@ -53,13 +53,13 @@ QList<QRect> Bildschirmflaechen()
     return flaechen;
 }
 
-QAction* Aktion(QWidget* Fenster, const QString& Text, const QKeySequence& Kuerzel, const QString& Hinweis = {})
+QAction* Aktion(QWidget* Fenster, const QString& Text, const QKeySequence& Kuerzel, const QString& Tooltip = {})
 {
     auto* aktion = new QAction(Text, Fenster);
     aktion->setShortcut(Kuerzel);
     aktion->setShortcutContext(Qt::WindowShortcut);
-    if (!Hinweis.isEmpty())
-        aktion->setToolTip(Hinweis);
+    if (!Tooltip.isEmpty())
+        aktion->setToolTip(Tooltip);
     Fenster->addAction(aktion);
     return aktion;
 }
@@ -406,7 +406,7 @@ void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Farbe_Zu_QColor(e.BackgroundColor));
     setPalette(palette);
-    PB->Ansicht().Hintergrund_Setzen(Farbe_Zu_QColor(e.BackgroundColor));
+    PB->Spielfeldbild().Hintergrund_Setzen(Farbe_Zu_QColor(e.BackgroundColor));
     Titel->SetFontColor(e.TitelColor);
     Titel->SetTextShadowColor(e.TitelShadowColor);
     Titel->SetTextStyle(e.Titel ? TTextStyle::taShadow : TTextStyle::taNone);

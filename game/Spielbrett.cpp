@@ -19,7 +19,7 @@ QRect Bildzelle(TZelle zelle)
 } // namespace
 
 TSpielbrett::TSpielbrett(const TSteinbilder& bilder, TSpielsteuerung& spielsteuerung, QWidget* parent)
-    : QWidget(parent), Spielfeldansicht(bilder), Spielsteuerung(spielsteuerung)
+    : QWidget(parent), Feldbild(bilder), Spielsteuerung(spielsteuerung)
 {
     // The picture covers every pixel; the pointer shape follows moves without a button held.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -40,7 +40,7 @@ void TSpielbrett::Steuerung_Verbinden()
 
 void TSpielbrett::Stein_Zeichnen(int spalte, int zeile, std::uint8_t code)
 {
-    Spielfeldansicht.Stein_Zeichnen(spalte, zeile, code);
+    Feldbild.Stein_Zeichnen(spalte, zeile, code);
     Geaendert += Bildzelle({spalte, zeile});
 }
 
@@ -52,8 +52,8 @@ void TSpielbrett::Spielfeld_Ausgeben()
 
 void TSpielbrett::Alles_Zeigen()
 {
-    Spielfeldansicht.Alles_Zeichnen(Spielsteuerung.Regeln());
-    Geaendert = QRegion(Spielfeldansicht.Spielfeldbild().rect());
+    Feldbild.Alles_Zeichnen(Spielsteuerung.Regeln());
+    Geaendert = QRegion(Feldbild.Grundbild().rect());
     Spielfeld_Ausgeben();
 }
 
@@ -73,7 +73,7 @@ void TSpielbrett::Bereich_Aktualisieren(const QRegion& bildbereich)
 void TSpielbrett::paintEvent(QPaintEvent* event)
 {
     QPainter maler(this);
-    Spielfeldansicht.Zeichnen(maler, size(), event->rect());
+    Feldbild.Zeichnen(maler, size(), event->rect());
     if (Sichtbar)
         Marke_Zeichnen(maler);
 }

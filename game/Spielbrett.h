@@ -1,12 +1,12 @@
 #pragma once
-// The paint box PB: the widget that shows the game's board and plays on it. It owns the board view
-// (TSpielfeldansicht) and the region of its cells drawn since they were last shown, and holds the
+// The paint box PB: the widget that shows the game's board and plays on it. It owns the board picture
+// (TSpielfeldbild) and the region of its cells drawn since they were last shown, and holds the
 // keyboard cursor. It talks to the game controller directly: it draws the cells the controller
 // reports, hands it the player's clicks and the board's keys (Space and Enter on the cursor's
 // cell, Escape), shows the hint on the cursor and sets the pointer shape over the stones. The
 // controller is the program's and outlives the paint box.
 
-#include "Spielfeldansicht.h"
+#include "Spielfeldbild.h"
 #include "Spielsteuerung.h"
 
 #include <QRegion>
@@ -19,8 +19,8 @@ public:
     // Draws from Bilder, which the owner keeps alive and reloads in place when the set changes.
     TSpielbrett(const TSteinbilder& Bilder, TSpielsteuerung& Spielsteuerung, QWidget* parent);
 
-    TSpielfeldansicht& Ansicht() { return Spielfeldansicht; }
-    const TSpielfeldansicht& Ansicht() const { return Spielfeldansicht; }
+    TSpielfeldbild& Spielfeldbild() { return Feldbild; }
+    const TSpielfeldbild& Spielfeldbild() const { return Feldbild; }
 
     // Every cell again and the whole board shown; after a change of stone set.
     void Alles_Zeigen();
@@ -59,7 +59,7 @@ private:
     void Marke_Zeichnen(QPainter& Maler) const;
     QRect Zellfeld(TZelle Zelle) const;
 
-    TSpielfeldansicht Spielfeldansicht;
+    TSpielfeldbild Feldbild;
     TSpielsteuerung& Spielsteuerung;
     // The cells drawn into the board image since it was last shown, in image pixels.
     QRegion Geaendert;

@@ -18,7 +18,7 @@
 // look; [0] is not used. A null image is a stone file that was missing.
 struct TSteinbilder : std::array<QImage, 11> {
     // The larger pictures by the same codes (the shipped sets draw them at 128 × 128), each a whole
-    // cell at any size; a null image where the set has none, which the board view then replaces
+    // cell at any size; a null image where the set has none, which the board picture then replaces
     // by its stone image scaled smoothly.
     std::array<QImage, 11> Gross;
 };

@@ -554,7 +554,7 @@ TEST_F(MorvanekTest, SetChangeRedrawsTheHighlightWithTheNewStones)
     EXPECT_EQ(Thema->Steinsaetze().SetNr(), 1);
     EXPECT_EQ(f.Regeln().Code(z.Spalte, z.Zeile), code);
     const QImage stein = Laden(Pfad("SET2_Edelsteine") + "/Steine" + QString::number(code));
-    EXPECT_EQ(Brett()->Ansicht().Spielfeldbild().copy(z.Spalte * 32, z.Zeile * 32, 32, 32), stein.copy(0, 0, 32, 32));
+    EXPECT_EQ(Brett()->Spielfeldbild().Grundbild().copy(z.Spalte * 32, z.Zeile * 32, 32, 32), stein.copy(0, 0, 32, 32));
 
     Knopf_Klicken(B("BLeft"), {5, 5});
     Knopf_Klicken(B("BLeft"), {5, 5});
@@ -567,7 +567,7 @@ TEST_F(MorvanekTest, StretchedBoardShowsTheLargerStonesOfTheShippedSet)
 {
     TFMorvanek& f = Normal_Starten();
     ASSERT_EQ(Brett()->size(), QSize(736, 480));
-    EXPECT_EQ(Brett()->grab().toImage().convertToFormat(QImage::Format_RGB32), Brett()->Ansicht().Spielfeldbild());
+    EXPECT_EQ(Brett()->grab().toImage().convertToFormat(QImage::Format_RGB32), Brett()->Spielfeldbild().Grundbild());
 
     const QSize gross(1766, 953);
     f.resize(gross.width() + 154 + 2 * Randbreite, gross.height() + 127 + 2 * Randbreite);
@@ -689,7 +689,7 @@ TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys
     EXPECT_EQ(B("BLeft")->TextStyle(), TTextStyle::taShadow);
     EXPECT_EQ(B("B_Rueck")->Caption(), "&Rückgängig");
     EXPECT_EQ(B("B_Rueck")->toolTip(), "letzten Züge wiederherstellen (Strg + Z)");
-    EXPECT_EQ(Brett()->Ansicht().Spielfeldbild().size(), QSize(736, 480));
+    EXPECT_EQ(Brett()->Spielfeldbild().Grundbild().size(), QSize(736, 480));
 
     f.move(12, 34);
     Einstellungen_Speichern(Ordner.path(), Fenster->Fensterstand());

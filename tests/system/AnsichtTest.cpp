@@ -5,7 +5,7 @@
 #include "XProgramm.h"
 
 #include "Bild_Laden.h"
-#include "Spielfeldansicht.h"
+#include "Spielfeldbild.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
-// The board view's drawing: one cell, the full redraw after a change of stone set, and the board
+// The board picture's drawing: one cell, the full redraw after a change of stone set, and the board
 // that the paint event draws, at the normal and at maximised sizes, and the first paint after a
 // change of size, which scales the stones anew.
-#include "Spielfeldansicht.h"
+#include "Spielfeldbild.h"
 
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -21,37 +21,37 @@ TSteinbilder Steine()
 }
 
 // A view of a dealt board, every cell drawn.
-void Brett_Zeichnen(TSpielfeldansicht& ansicht)
+void Brett_Zeichnen(TSpielfeldbild& feldbild)
 {
     TSpielregeln Regeln;
     Regeln.Zufall_Setzen(1);
     Regeln.Spielfeld_Fuellen();
-    ansicht.Alles_Zeichnen(Regeln);
+    feldbild.Alles_Zeichnen(Regeln);
 }
 
 void BM_Stein_Zeichnen(benchmark::State& state)
 {
     const TSteinbilder Steinbilder = Steine();
-    TSpielfeldansicht ansicht(Steinbilder);
+    TSpielfeldbild feldbild(Steinbilder);
     int zelle = 0;
     for (auto _ : state) {
-        ansicht.Stein_Zeichnen(zelle % Spaltenanzahl, zelle % Zeilenanzahl, std::uint8_t(zelle % 11 + 1));
+        feldbild.Stein_Zeichnen(zelle % Spaltenanzahl, zelle % Zeilenanzahl, std::uint8_t(zelle % 11 + 1));
         ++zelle;
     }
-    benchmark::DoNotOptimize(ansicht.Spielfeldbild().constBits());
+    benchmark::DoNotOptimize(feldbild.Grundbild().constBits());
 }
 BENCHMARK(BM_Stein_Zeichnen);
 
 void BM_Alles_Zeichnen(benchmark::State& state)
 {
     const TSteinbilder Steinbilder = Steine();
-    TSpielfeldansicht ansicht(Steinbilder);
+    TSpielfeldbild feldbild(Steinbilder);
     TSpielregeln Regeln;
     Regeln.Zufall_Setzen(1);
     Regeln.Spielfeld_Fuellen();
     for (auto _ : state)
-        ansicht.Alles_Zeichnen(Regeln);
-    benchmark::DoNotOptimize(ansicht.Spielfeldbild().constBits());
+        feldbild.Alles_Zeichnen(Regeln);
+    benchmark::DoNotOptimize(feldbild.Grundbild().constBits());
 }
 BENCHMARK(BM_Alles_Zeichnen);
 
@@ -59,13 +59,13 @@ BENCHMARK(BM_Alles_Zeichnen);
 void BM_Zeichnen(benchmark::State& state)
 {
     const TSteinbilder Steinbilder = Steine();
-    TSpielfeldansicht ansicht(Steinbilder);
-    Brett_Zeichnen(ansicht);
+    TSpielfeldbild feldbild(Steinbilder);
+    Brett_Zeichnen(feldbild);
     const QSize ziel(int(state.range(0)), int(state.range(1)));
     QImage ausgabe(ziel, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter maler(&ausgabe);
-        ansicht.Zeichnen(maler, ziel);
+        feldbild.Zeichnen(maler, ziel);
     }
     benchmark::DoNotOptimize(ausgabe.constBits());
 }
@@ -75,14 +75,14 @@ BENCHMARK(BM_Zeichnen)->Args({736, 480})->Args({1766, 953})->Args({3686, 2033})-
 void BM_Zeichnen_Neue_Groesse(benchmark::State& state)
 {
     const TSteinbilder Steinbilder = Steine();
-    TSpielfeldansicht ansicht(Steinbilder);
-    Brett_Zeichnen(ansicht);
+    TSpielfeldbild feldbild(Steinbilder);
+    Brett_Zeichnen(feldbild);
     const QSize ziel(int(state.range(0)), int(state.range(1)));
     QImage ausgabe(ziel, QImage::Format_RGB32);
     bool kleiner = false;
     for (auto _ : state) {
         QPainter maler(&ausgabe);
-        ansicht.Zeichnen(maler, kleiner ? ziel - QSize(1, 1) : ziel);
+        feldbild.Zeichnen(maler, kleiner ? ziel - QSize(1, 1) : ziel);
         kleiner = !kleiner;
     }
     benchmark::DoNotOptimize(ausgabe.constBits());

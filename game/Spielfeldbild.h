@@ -1,5 +1,5 @@
 #pragma once
-// The board view: the board drawn off-screen at 32 × 32 pixels per cell (Spielfeldbild), the
+// The board picture: the board drawn off-screen at 32 × 32 pixels per cell (Grundbild), the
 // board shown on the paint box (that picture 1:1 at the normal size, else every cell drawn at its
 // final size from smoothly scaled stones), and the way back from a point of the paint box to a
 // cell. It knows no window: the main window forwards the engine's cell reports to it (or derives
@@ -34,11 +34,11 @@ struct TZelle {
     bool operator==(const TZelle&) const = default;
 };
 
-class TSpielfeldansicht : public TSpielbeobachter {
+class TSpielfeldbild : public TSpielbeobachter {
 public:
     // Draws from Bilder, which the owner keeps alive and reloads in place when the set
     // changes. The board image starts black.
-    explicit TSpielfeldansicht(const TSteinbilder& Bilder);
+    explicit TSpielfeldbild(const TSteinbilder& Bilder);
 
     // The colour of empty cells (the window's background colour). Fills the whole image with it,
     // as at the start of a run: cells drawn before are gone until drawn again.
@@ -54,15 +54,15 @@ public:
     void Alles_Zeichnen(const TSpielregeln& Regeln);
 
     // The board on the rectangle from (0, 0) to Ziel, width and height independently. At 736 × 480
-    // it is a 1:1 copy of Spielfeldbild. At any other size each cell fills Zellrechteck, the
+    // it is a 1:1 copy of Grundbild. At any other size each cell fills Zellrechteck, the
     // place the stretched board image would give it, with its stone scaled smoothly to that size:
     // from the stone's larger picture where the set has one, else from the 32 × 32 cell as
-    // Spielfeldbild holds it. The scaled stones are kept per cell size and code until the size,
+    // Grundbild holds it. The scaled stones are kept per cell size and code until the size,
     // the background or a stone image changes. Only the cells that meet Bereich (the part of the
     // paint box to repaint, all of it when empty) are drawn.
     void Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich = {}) const;
 
-    const QImage& Spielfeldbild() const { return Bild; }
+    const QImage& Grundbild() const { return Bild; }
 
 private:
     // A scaled stone with the keys of the stone image and larger picture it was made from, to

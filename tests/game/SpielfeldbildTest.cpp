@@ -1,6 +1,6 @@
-// The board view: the pixels of a drawn cell, the full redraw after a change of stone set, the
+// The board picture: the pixels of a drawn cell, the full redraw after a change of stone set, the
 // board at the normal and at larger sizes, the mapping of points to cells and the pointer shape.
-#include "Spielfeldansicht.h"
+#include "Spielfeldbild.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -33,15 +33,15 @@ QImage Zelle(const QImage& spielfeld, int spalte, int zeile)
 
 constexpr QRgb Hintergrundfarbe = 0xFF204060;
 
-TEST(Spielfeldansicht, DrawsACellFromTheTopLeftOfItsStoneImage)
+TEST(Spielfeldbild, DrawsACellFromTheTopLeftOfItsStoneImage)
 {
     TSteinbilder Steinbilder;
     for (int code = 1; code <= 10; ++code)
         Steinbilder[code] = Muster(40, 36, code); // larger than a cell
     Steinbilder[4] = QImage();                    // a missing stone file
     Steinbilder[5] = Muster(20, 12, 5);           // a picture smaller than a cell
-    TSpielfeldansicht ansicht(Steinbilder);
-    ansicht.Hintergrund_Setzen(Hintergrundfarbe);
+    TSpielfeldbild feldbild(Steinbilder);
+    feldbild.Hintergrund_Setzen(Hintergrundfarbe);
     const QImage hintergrund = Flach(Hintergrundfarbe);
     QImage klein = hintergrund;
     QPainter(&klein).drawImage(0, 0, Steinbilder[5]);
@@ -54,53 +54,53 @@ TEST(Spielfeldansicht, DrawsACellFromTheTopLeftOfItsStoneImage)
         {Leer, hintergrund},    {4, hintergrund},       {5, klein},
     };
     for (const auto& fall : faelle) {
-        ansicht.Stein_Zeichnen(22, 14, 1); // something else first, so the cell must change
-        ansicht.Stein_Zeichnen(22, 14, fall.Code);
-        ansicht.Stein_Zeichnen(5, 7, fall.Code);
-        EXPECT_EQ(Zelle(ansicht.Spielfeldbild(), 22, 14), fall.erwartet) << "code " << fall.Code;
-        EXPECT_EQ(Zelle(ansicht.Spielfeldbild(), 5, 7), fall.erwartet) << "code " << fall.Code;
+        feldbild.Stein_Zeichnen(22, 14, 1); // something else first, so the cell must change
+        feldbild.Stein_Zeichnen(22, 14, fall.Code);
+        feldbild.Stein_Zeichnen(5, 7, fall.Code);
+        EXPECT_EQ(Zelle(feldbild.Grundbild(), 22, 14), fall.erwartet) << "code " << fall.Code;
+        EXPECT_EQ(Zelle(feldbild.Grundbild(), 5, 7), fall.erwartet) << "code " << fall.Code;
     }
     // Only those two cells were drawn on, and calls off the board change nothing.
-    ansicht.Stein_Zeichnen(23, 0, 1);
-    ansicht.Stein_Zeichnen(0, -1, 1);
+    feldbild.Stein_Zeichnen(23, 0, 1);
+    feldbild.Stein_Zeichnen(0, -1, 1);
     QImage erwartet(Spielfeldbreite, Spielfeldhoehe, QImage::Format_RGB32);
     erwartet.fill(Hintergrundfarbe);
     QPainter maler(&erwartet);
     maler.drawImage(22 * 32, 14 * 32, klein);
     maler.drawImage(5 * 32, 7 * 32, klein);
     maler.end();
-    EXPECT_EQ(ansicht.Spielfeldbild(), erwartet);
+    EXPECT_EQ(feldbild.Grundbild(), erwartet);
 }
 
-TEST(Spielfeldansicht, ShowsTheBoardImageOneToOneAtTheNormalSize)
+TEST(Spielfeldbild, ShowsTheBoardImageOneToOneAtTheNormalSize)
 {
     TSteinbilder Steinbilder;
     for (int code = 1; code <= 10; ++code) {
         Steinbilder[code] = Muster(32, 32, code);
         Steinbilder.Gross[code] = Muster(128, 128, 11 - code); // never used at this size
     }
-    TSpielfeldansicht ansicht(Steinbilder);
+    TSpielfeldbild feldbild(Steinbilder);
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z)
-            ansicht.Stein_Zeichnen(s, z, std::uint8_t((s + z) % 11 + 1));
+            feldbild.Stein_Zeichnen(s, z, std::uint8_t((s + z) % 11 + 1));
 
     const QSize ziel(736, 480);
     QImage ausgabe(ziel, QImage::Format_RGB32);
     ausgabe.fill(Qt::white);
     QPainter maler(&ausgabe);
     maler.setRenderHint(QPainter::SmoothPixmapTransform, true); // as a caller may have left it
-    ansicht.Zeichnen(maler, ziel);
+    feldbild.Zeichnen(maler, ziel);
     EXPECT_TRUE(maler.testRenderHint(QPainter::SmoothPixmapTransform)) << "the hint is restored";
     maler.end();
-    EXPECT_EQ(ausgabe, ansicht.Spielfeldbild());
+    EXPECT_EQ(ausgabe, feldbild.Grundbild());
 }
 
 // The place of each cell on a stretched board: the cell of the board image stretched without
 // smoothing, as the board was shown before its stones were drawn at the final size.
-TEST(Spielfeldansicht, CellsLieWhereTheStretchedBoardImagePutsThem)
+TEST(Spielfeldbild, CellsLieWhereTheStretchedBoardImagePutsThem)
 {
     TSteinbilder Steinbilder;
-    TSpielfeldansicht ansicht(Steinbilder);
+    TSpielfeldbild feldbild(Steinbilder);
     for (const QSize flaeche :
          {QSize(1766, 953), QSize(1000, 700), QSize(3657, 1973), QSize(740, 481), QSize(3686, 2033)}) {
         QImage gestreckt(flaeche, QImage::Format_RGB32);
@@ -126,7 +126,7 @@ TEST(Spielfeldansicht, CellsLieWhereTheStretchedBoardImagePutsThem)
 // Beyond the normal size each cell shows its stone scaled smoothly to the cell's own size: the
 // larger picture where there is one, else the 32 × 32 cell of the board image. Never the blocky
 // blow-up of the 32 × 32 stone.
-TEST(Spielfeldansicht, LargerBoardsShowEachStoneScaledSmoothlyToItsCell)
+TEST(Spielfeldbild, LargerBoardsShowEachStoneScaledSmoothlyToItsCell)
 {
     TSteinbilder Steinbilder;
     for (int code = 1; code <= 10; ++code)
@@ -134,37 +134,37 @@ TEST(Spielfeldansicht, LargerBoardsShowEachStoneScaledSmoothlyToItsCell)
     for (int code : {1, 2, 6})
         Steinbilder.Gross[code] = Muster(128, 128, code);
     Steinbilder[5] = Muster(20, 12, 5); // smaller than a cell, without a larger picture
-    TSpielfeldansicht ansicht(Steinbilder);
-    ansicht.Hintergrund_Setzen(Hintergrundfarbe);
+    TSpielfeldbild feldbild(Steinbilder);
+    feldbild.Hintergrund_Setzen(Hintergrundfarbe);
     const std::uint8_t codes[] = {1, 2, 6, 3, 5, Leer};
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z)
-            ansicht.Stein_Zeichnen(s, z, codes[(s + z) % std::size(codes)]);
+            feldbild.Stein_Zeichnen(s, z, codes[(s + z) % std::size(codes)]);
 
     const auto Erwartet = [&](std::uint8_t code, QSize groesse) {
-        const QImage& quelle = code == Leer || Steinbilder.Gross[code].isNull() ? Zelle(ansicht.Spielfeldbild(), 0, 0)
+        const QImage& quelle = code == Leer || Steinbilder.Gross[code].isNull() ? Zelle(feldbild.Grundbild(), 0, 0)
                                                                                 : Steinbilder.Gross[code];
         return quelle.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
     for (const QSize ziel : {QSize(1766, 953), QSize(3657, 1973), QSize(1472, 960)}) {
         QImage ausgabe(ziel, QImage::Format_RGB32);
         QPainter maler(&ausgabe);
-        ansicht.Zeichnen(maler, ziel);
+        feldbild.Zeichnen(maler, ziel);
         maler.end();
         for (int s = 0; s < 6; ++s) {
             const std::uint8_t code = codes[s % std::size(codes)];
-            ansicht.Stein_Zeichnen(0, 0, code); // the cell whose 32 × 32 picture is expected
+            feldbild.Stein_Zeichnen(0, 0, code); // the cell whose 32 × 32 picture is expected
             const QRect r = Zellrechteck(s, 0, ziel);
             const QImage gezeigt = ausgabe.copy(r);
             SCOPED_TRACE(testing::Message()
                          << "code " << int(code) << " at " << ziel.width() << " × " << ziel.height());
             EXPECT_EQ(gezeigt, Erwartet(code, r.size()));
             if (code != Leer) {
-                EXPECT_NE(gezeigt, Zelle(ansicht.Spielfeldbild(), 0, 0).scaled(r.size()))
+                EXPECT_NE(gezeigt, Zelle(feldbild.Grundbild(), 0, 0).scaled(r.size()))
                     << "not the blow-up without smoothing";
             }
         }
-        ansicht.Stein_Zeichnen(0, 0, codes[0]);
+        feldbild.Stein_Zeichnen(0, 0, codes[0]);
     }
 
     // A set loaded in place is drawn with its new pictures at the same size.
@@ -172,27 +172,27 @@ TEST(Spielfeldansicht, LargerBoardsShowEachStoneScaledSmoothlyToItsCell)
     const QSize ziel(1766, 953);
     QImage ausgabe(ziel, QImage::Format_RGB32);
     QPainter maler(&ausgabe);
-    ansicht.Zeichnen(maler, ziel);
+    feldbild.Zeichnen(maler, ziel);
     maler.end();
     const QRect r = Zellrechteck(0, 0, ziel);
     EXPECT_EQ(ausgabe.copy(r), Steinbilder.Gross[1].scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 // A repaint of part of the paint box draws the cells that meet it and leaves the rest alone.
-TEST(Spielfeldansicht, DrawsOnlyTheCellsThatMeetTheRepaintedPart)
+TEST(Spielfeldbild, DrawsOnlyTheCellsThatMeetTheRepaintedPart)
 {
     TSteinbilder Steinbilder;
     Steinbilder[1] = Flach(qRgb(200, 0, 0));
-    TSpielfeldansicht ansicht(Steinbilder);
+    TSpielfeldbild feldbild(Steinbilder);
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z)
-            ansicht.Stein_Zeichnen(s, z, 1);
+            feldbild.Stein_Zeichnen(s, z, 1);
     const QSize ziel(1766, 953);
     const QRect teil = Zellrechteck(4, 3, ziel).adjusted(5, 5, -5, -5);
     QImage ausgabe(ziel, QImage::Format_RGB32);
     ausgabe.fill(Qt::white);
     QPainter maler(&ausgabe);
-    ansicht.Zeichnen(maler, ziel, teil);
+    feldbild.Zeichnen(maler, ziel, teil);
     maler.end();
     int rot = 0;
     for (int y = 0; y < ziel.height(); ++y)
@@ -201,7 +201,7 @@ TEST(Spielfeldansicht, DrawsOnlyTheCellsThatMeetTheRepaintedPart)
     EXPECT_EQ(rot, Zellrechteck(4, 3, ziel).width() * Zellrechteck(4, 3, ziel).height());
 }
 
-TEST(Spielfeldansicht, MapsPointsToCellsWithTheRoundedCellSize)
+TEST(Spielfeldbild, MapsPointsToCellsWithTheRoundedCellSize)
 {
     const std::optional<TZelle> daneben;
     const struct {
@@ -339,25 +339,25 @@ TEST_F(Spielfeld, AChangeOfSetRedrawsEveryCellHighlightedGroupIncluded)
     TSteinbilder Steinbilder;
     for (int code = 1; code <= 10; ++code)
         Steinbilder[code] = Flach(farbe(1, code));
-    TSpielfeldansicht ansicht(Steinbilder);
-    ansicht.Alles_Zeichnen(Regeln);
-    Regeln.Beobachter_Setzen(&ansicht);
+    TSpielfeldbild feldbild(Steinbilder);
+    feldbild.Alles_Zeichnen(Regeln);
+    Regeln.Beobachter_Setzen(&feldbild);
     for (int s = 0; s < Spaltenanzahl && Markierte().empty(); ++s)
         Regeln.Auswahl_Treffen(s, Letzte_Zeile);
     ASSERT_FALSE(Markierte().empty());
     const TZelle markiert = Markierte().front();
-    EXPECT_EQ(ansicht.Spielfeldbild().pixel(Mitte(markiert.Spalte, markiert.Zeile)),
+    EXPECT_EQ(feldbild.Grundbild().pixel(Mitte(markiert.Spalte, markiert.Zeile)),
               farbe(1, Regeln.Code(markiert.Spalte, markiert.Zeile)))
         << "the engine's reports reach the board image";
 
     for (int code = 1; code <= 10; ++code)
         Steinbilder[code] = Flach(farbe(2, code)); // the new set, loaded in place
-    ansicht.Alles_Zeichnen(Regeln);
+    feldbild.Alles_Zeichnen(Regeln);
 
     int falsch = 0;
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z)
-            falsch += Zelle(ansicht.Spielfeldbild(), s, z) != Flach(farbe(2, Regeln.Code(s, z)));
+            falsch += Zelle(feldbild.Grundbild(), s, z) != Flach(farbe(2, Regeln.Code(s, z)));
     EXPECT_EQ(falsch, 0);
     EXPECT_TRUE(Ist_Markiert(Regeln.Code(markiert.Spalte, markiert.Zeile))) << "the group stays highlighted";
 }

@@ -1,4 +1,4 @@
-#include "Spielfeldansicht.h"
+#include "Spielfeldbild.h"
 
 #include <QPainter>
 
@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstring>
 
-TSpielfeldansicht::TSpielfeldansicht(const TSteinbilder& Bilder)
+TSpielfeldbild::TSpielfeldbild(const TSteinbilder& Bilder)
     : Steinbilder(Bilder), Bild(Spielfeldbreite, Spielfeldhoehe, QImage::Format_RGB32)
 {
     Bild.fill(Hintergrund);
 }
 
-void TSpielfeldansicht::Hintergrund_Setzen(const QColor& Farbe)
+void TSpielfeldbild::Hintergrund_Setzen(const QColor& Farbe)
 {
     Hintergrund = Farbe;
     Bild.fill(Hintergrund);
@@ -20,7 +20,7 @@ void TSpielfeldansicht::Hintergrund_Setzen(const QColor& Farbe)
     Zellbilder.clear();
 }
 
-void TSpielfeldansicht::Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code)
+void TSpielfeldbild::Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code)
 {
     if (!TSpielregeln::Auf_Dem_Feld(Spalte, Zeile))
         return;
@@ -38,7 +38,7 @@ const QImage* Bild_Zum_Code(const std::array<QImage, 11>& Bilder, std::uint8_t C
 } // namespace
 
 // A plain copy of the stone file's pixels, row by row, the rest of the cell in the background.
-void TSpielfeldansicht::Zelle_Malen(QImage& Ziel, int x, int y, std::uint8_t Code) const
+void TSpielfeldbild::Zelle_Malen(QImage& Ziel, int x, int y, std::uint8_t Code) const
 {
     const QImage* steinbild = Bild_Zum_Code(Steinbilder, Code);
     QImage quelle = steinbild ? *steinbild : QImage();
@@ -61,14 +61,14 @@ void TSpielfeldansicht::Zelle_Malen(QImage& Ziel, int x, int y, std::uint8_t Cod
     }
 }
 
-void TSpielfeldansicht::Alles_Zeichnen(const TSpielregeln& Regeln)
+void TSpielfeldbild::Alles_Zeichnen(const TSpielregeln& Regeln)
 {
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z)
             Stein_Zeichnen(s, z, Regeln.Code(s, z));
 }
 
-void TSpielfeldansicht::Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich) const
+void TSpielfeldbild::Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich) const
 {
     if (Ziel == Bild.size()) {
         const bool geglaettet = Maler.testRenderHint(QPainter::SmoothPixmapTransform);
@@ -97,7 +97,7 @@ void TSpielfeldansicht::Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Berei
         }
 }
 
-const QImage& TSpielfeldansicht::Zellbild(std::uint8_t Code, QSize Groesse) const
+const QImage& TSpielfeldbild::Zellbild(std::uint8_t Code, QSize Groesse) const
 {
     const QImage* stein = Bild_Zum_Code(Steinbilder, Code);
     const QImage* gross = Bild_Zum_Code(Steinbilder.Gross, Code);
@@ -108,7 +108,7 @@ const QImage& TSpielfeldansicht::Zellbild(std::uint8_t Code, QSize Groesse) cons
     return eintrag.Bild;
 }
 
-QImage TSpielfeldansicht::Zellbild_Machen(std::uint8_t Code, QSize Groesse) const
+QImage TSpielfeldbild::Zellbild_Machen(std::uint8_t Code, QSize Groesse) const
 {
     const QImage* gross = Bild_Zum_Code(Steinbilder.Gross, Code);
     if (gross && !gross->isNull())
