@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -115,12 +116,12 @@ TEST(Tippgeber, AHighlightIsNoChangeButARemovalIs)
     EXPECT_FALSE(tipp.Passt(Stand_Aus_Zeilen({"11", "11"}, 1)));
 }
 
+// The search is given a day: the destructor comes back only if it stops the search, and a build
+// where it does not is cut off by the test's time limit.
 TEST(Tippgeber, ADestroyedAdviserStopsItsSearch)
 {
-    const auto beginn = std::chrono::steady_clock::now();
-    {
-        TTippgeber tipp(10s);
-        tipp.Anfordern(Voller_Stand());
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - beginn, 5s);
+    auto tipp = std::make_unique<TTippgeber>(24h);
+    tipp->Anfordern(Voller_Stand());
+    ASSERT_TRUE(tipp->Sucht());
+    tipp.reset();
 }

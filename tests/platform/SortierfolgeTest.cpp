@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ostream>
 #include <random>
 
 namespace {
@@ -20,6 +21,13 @@ struct TFall {
     const char16_t* B;
     int Erwartet; // -1: a first, 0: equal, 1: b first
 };
+
+// How a failing case is listed: the two texts as UTF-8.
+void PrintTo(const TFall& fall, std::ostream* aus)
+{
+    *aus << '"' << QString::fromUtf16(fall.A).toStdString() << "\" vs \"" << QString::fromUtf16(fall.B).toStdString()
+         << '"';
+}
 
 class Vergleich : public ::testing::TestWithParam<TFall> {};
 
