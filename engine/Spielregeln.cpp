@@ -229,6 +229,25 @@ void TSpielregeln::Stand_Setzen(const TSpielstand& stand)
     Auswahl_Punkte = markiert ? Gruppen_Punkte(markiert) : 0;
 }
 
+TPartie TSpielregeln::Partie() const { return {Ohne_Markierung(Stand), Verlauf, Vorwaerts, Ausgeteilt, Farben}; }
+
+void TSpielregeln::Partie_Setzen(const TPartie& partie)
+{
+    // Every cell, as a new board reports them: the board shown before may be none at all.
+    Stand = Ohne_Markierung(partie.Stand);
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z)
+            Beobachter->Stein_Zeichnen(s, z, Stand.Feld[s][z]);
+    Auswahl_Punkte = 0;
+    Verlauf = partie.Verlauf;
+    Vorwaerts = partie.Vorwaerts;
+    Ausgeteilt = partie.Ausgabe;
+    Farben = partie.Farbanzahl;
+    Beobachter->Rueck_Freigeben(Verlauf.Anzahl() > 0);
+    Beobachter->Wieder_Freigeben(Vorwaerts.Anzahl() > 0);
+    Beobachter->Anzeige_Aktualisieren();
+}
+
 void TSpielregeln::Stand_Wechseln(const TSpielstand& stand)
 {
     for (int s = 0; s < Spaltenanzahl; ++s)

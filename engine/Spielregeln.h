@@ -19,6 +19,16 @@ struct TAusgabe {
     bool operator==(const TAusgabe&) const = default;
 };
 
+// A game as it can be kept and put back: the position, both histories, what its board was dealt
+// from and the colours of the next board.
+struct TPartie {
+    TSpielstand Stand{};
+    TStufen Verlauf;
+    TStufen Vorwaerts;
+    TAusgabe Ausgabe;
+    std::uint8_t Farbanzahl = 5;
+};
+
 class TSpielregeln {
 public:
     explicit TSpielregeln(TSpielbeobachter* beobachter = nullptr);
@@ -55,6 +65,11 @@ public:
     // Puts back the removal taken back last, with its points; false when nothing was taken back
     // since the last removal or new game.
     bool Zug_Wiederherstellen();
+    // The game in play, its position without the highlight.
+    TPartie Partie() const;
+    // Puts a kept game in place of the one in play: every cell is reported, then what the histories
+    // allow and the counts.
+    void Partie_Setzen(const TPartie& partie);
     // Puts a given position on the board; its highlighted cells count as the selection.
     // Nothing is reported.
     void Stand_Setzen(const TSpielstand& stand);

@@ -36,10 +36,20 @@ void TSpielsteuerung::Spielfeld_Wiederholen()
     Neues_Spiel_Zeigen();
 }
 
+void TSpielsteuerung::Partie_Fortsetzen(const TPartie& partie)
+{
+    Spielregeln.Partie_Setzen(partie);
+    if (!Spielregeln.Zug_Moeglich()) {
+        Neues_Spielfeld();
+        return;
+    }
+    Neues_Spiel_Zeigen();
+}
+
 void TSpielsteuerung::Neues_Spiel_Zeigen()
 {
-    Stand_Zeigen();
     Ende = false;
+    Stand_Zeigen();
 }
 
 void TSpielsteuerung::Zelle_Klicken(int spalte, int zeile)
@@ -57,6 +67,8 @@ void TSpielsteuerung::Zelle_Klicken(int spalte, int zeile)
     emit Brett_Geaendert();
     if (!Spielregeln.Zug_Moeglich())
         Spiel_Auswerten();
+    else
+        emit Partie_Geaendert();
 }
 
 void TSpielsteuerung::Gruppe_Zeigen(int spalte, int zeile)
@@ -97,6 +109,7 @@ void TSpielsteuerung::Stand_Zeigen()
 {
     emit Brett_Geaendert();
     emit Anzeige_Geaendert();
+    emit Partie_Geaendert();
 }
 
 void TSpielsteuerung::Zeichen_Getippt(char32_t zeichen)

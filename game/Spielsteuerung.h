@@ -27,6 +27,9 @@ public:
     void Neues_Spielfeld();
     // The board of the current game dealt again from its seed and colours, as a new game.
     void Spielfeld_Wiederholen();
+    // Puts a kept game back as the game in play. One with no move left cannot go on: a new board is
+    // dealt instead.
+    void Partie_Fortsetzen(const TPartie& Partie);
     // A left click on a cell, by the mouse or by Space or Enter on the keyboard cursor: a plain
     // stone highlights its group, a highlighted one removes it, and the last possible removal
     // ends the game.
@@ -52,6 +55,9 @@ signals:
     void Anzeige_Genullt();
     void Rueck_Freigegeben(bool Freigegeben);
     void Wieder_Freigegeben(bool Freigegeben);
+    // The game in play changed for good: a new board, a removal that leaves a move, a take-back or
+    // a redo. A highlight is no change. Regeln().Partie() is then the game to keep.
+    void Partie_Geaendert();
     // A game has just ended with these points; the name entry and the table follow.
     void Spiel_Beendet(quint16 Gesamt);
     // The hinted group is highlighted: a stone of it, where the keyboard cursor goes, so that

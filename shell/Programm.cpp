@@ -8,6 +8,7 @@
 #include "Info_U.h"
 #include "Morvanek_U.h"
 #include "Name_U.h"
+#include "Partiedatei.h"
 #include "ProgInfo_U.h"
 #include "Sofortanzeige.h"
 #include "Spielende.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+
+#include <utility>
 
 TProgramm::TProgramm(const QString& Programmordner, const QString& eigener)
     : Ordner(Programmordner), Daten(Datenordner(Programmordner, eigener)), Punkte(Daten, eigener), Thema(Programmordner)
@@ -49,10 +52,30 @@ void TProgramm::Laden()
     Einstellungen_Lesen();
     FMorvanek->Layout_Laden(FSplash->Fortschritt());
     FMorvanek->Steine_Laden(FSplash->Fortschritt());
-    Spielsteuerung.Neues_Spielfeld();
+    Erste_Partie();
     // Painted before the splash goes, so that no empty window shows in between.
     Zeigen_Und_Malen(*FMorvanek);
     FSplash->Verbergen();
+}
+
+void TProgramm::Erste_Partie()
+{
+    if (const auto partie = Partie_Lesen(Daten))
+        Spielsteuerung.Partie_Fortsetzen(*partie);
+    else
+        Spielsteuerung.Neues_Spielfeld();
+}
+
+void TProgramm::Partie_Behalten()
+{
+    try {
+        Partie_Speichern(Daten, Spielsteuerung.Regeln().Partie());
+        Partie_Fehler_Gemeldet = false;
+    } catch (const TFehler& fehler) {
+        // Said once, not after every removal, until the game can be kept again.
+        if (!std::exchange(Partie_Fehler_Gemeldet, true))
+            TAnwendung::Fehler_Zeigen(fehler);
+    }
 }
 
 void TProgramm::Beenden()
@@ -102,7 +125,9 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt, &TFMorvanek::Bestenliste_Verlangt, haupt, [this] { Zeigen(*FHiScore); });
     QObject::connect(haupt, &TFMorvanek::Programmhinweise_Verlangt, haupt, [this] { Zeigen(*FProgInfo); });
     QObject::connect(haupt, &TFMorvanek::Info_Verlangt, haupt, [this] { Zeigen(*FInfo); });
+    QObject::connect(&Spielsteuerung, &TSpielsteuerung::Partie_Geaendert, haupt, [this] { Partie_Behalten(); });
     QObject::connect(&Spielsteuerung, &TSpielsteuerung::Spiel_Beendet, haupt, [this](quint16 gesamt) {
+        Partie_Vergessen(Daten);
         Befehl_Ausfuehren([this, gesamt] { Spielende_Auswerten(*FMorvanek, gesamt, Punkte, *FName, *FHiScore); });
         Brett_Fokussieren();
     });

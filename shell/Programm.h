@@ -1,8 +1,9 @@
 #pragma once
 // The program's windows and their start: the splash screen first, then the main window and the
 // four dialogs in this order, the commands that open the dialogs, settings, skin, stones and the
-// first board, the main window shown and the splash screen hidden. All windows live until the
-// program ends. It owns the game (TSpielsteuerung), seeds its generator from the clock, and the
+// first board (the game kept from the last run, if any), the main window shown and the splash
+// screen hidden. All windows live until the program ends. It owns the game (TSpielsteuerung),
+// seeds its generator from the clock, keeps it for the next start after every change, and the
 // theme (TThema: skin, stone sets, stone images), and hands both to the main window; it reads and
 // writes the settings file and owns the high-score list that the dialogs and the end of a game
 // work on.
@@ -64,9 +65,17 @@ public:
     std::unique_ptr<TFInfo> FInfo;
 
 private:
+    bool Partie_Fehler_Gemeldet = false;
+
     // Steps 4 to 10: the windows, the loading, the first board, the main window shown.
     void Laden();
     void Befehle_Verbinden();
+    // The game the program was closed on goes on where it was; without one, or when its file is
+    // damaged (it is put aside), a new board is dealt.
+    void Erste_Partie();
+    // Keeps the game in play for the next start. A failed save is shown once, not after every
+    // move, until one succeeds again.
+    void Partie_Behalten();
     // Reads tavelin.ini and applies it to the main window.
     void Einstellungen_Lesen();
     // Writes the main window's size mode, position and SetNr to tavelin.ini; an unwritable file

@@ -5,6 +5,7 @@
 #include "Bildressourcen.h"
 #include "Datenordner.h"
 #include "Einzelinstanz.h"
+#include "Endesignale.h"
 #include "Programm.h"
 #include "Schriften.h"
 #include "Weckruf.h"
@@ -22,11 +23,14 @@ constexpr int Frist_Des_Weckrufs = 2000;
 
 // The start, then the message loop until the main window closes; the program's exit code. The
 // program's folder is checked first: a name Qt cannot hold would lose the skin, stones and files.
-int Ausfuehren(std::optional<TProgramm>& programm)
+int Ausfuehren(std::optional<TProgramm>& programm, const TEndesignale& endesignale)
 {
     try {
         programm.emplace(Programmordner());
         programm->Starten();
+        // A signal during the start came before the loop that would have ended.
+        if (endesignale.Verlangt())
+            return 0;
     } catch (const TFehler& fehler) {
         // During start-up an error ends the program after its box; standard error has it too, for
         // whoever started the game from a terminal.
@@ -73,7 +77,11 @@ int main(int argc, char** argv)
         if (programm)
             programm->Nach_Vorne();
     });
-    const int ende = Ausfuehren(programm);
+    // Ended by a signal as by its own close: the loop ends, also a dialog's, and the settings are
+    // written below; the game in play is kept after every move anyway.
+    const TEndesignale endesignale;
+    QObject::connect(&endesignale, &TEndesignale::Ende_Verlangt, [] { QCoreApplication::exit(0); });
+    const int ende = Ausfuehren(programm, endesignale);
     if (programm)
         programm->Beenden();
     return ende;

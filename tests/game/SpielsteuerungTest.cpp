@@ -283,3 +283,81 @@ TEST_F(SpielsteuerungTest, AHintAskedAgainOnANewBoardAnswersForTheNewBoardOnly)
 }
 
 } // namespace
+
+// The game is to be kept after every change for good, and only then: not after a highlight, an
+// Escape, or the removal that ends the game (whose file goes).
+TEST_F(SpielsteuerungTest, EveryChangeForGoodSaysTheGameChangedAndNothingElseDoes)
+{
+    QSignalSpy geaendert(&Steuerung, &TSpielsteuerung::Partie_Geaendert);
+    const struct {
+        const char* Name;
+        std::function<void()> Tun;
+        int Erwartet;
+    } faelle[] = {
+        {"highlight",
+         [this] {
+             const TZiel z = *Gruppenstein<TZiel>(Regeln());
+             Steuerung.Zelle_Klicken(z.Spalte, z.Zeile);
+         },
+         0},
+        {"escape", [this] { Steuerung.Auswahl_Abbrechen(); }, 0},
+        {"removal", [this] { Gruppe_Entfernen(); }, 1},
+        {"take-back", [this] { Steuerung.Zug_Zuruecknehmen(); }, 1},
+        {"redo", [this] { Steuerung.Zug_Wiederherstellen(); }, 1},
+        {"new board", [this] { Steuerung.Neues_Spielfeld(); }, 1},
+        {"same board", [this] { Steuerung.Spielfeld_Wiederholen(); }, 1},
+    };
+    for (const auto& fall : faelle) {
+        geaendert.clear();
+        fall.Tun();
+        EXPECT_EQ(geaendert.count(), fall.Erwartet) << fall.Name;
+    }
+    Tippen("plomb1");
+    Steuerung.Neues_Spielfeld();
+    geaendert.clear();
+    Ein_Farben_Spiel_Beenden();
+    EXPECT_TRUE(Steuerung.Spielende());
+    EXPECT_EQ(geaendert.count(), 0);
+}
+
+// A kept game put back into a controller that has shown nothing yet, as at the start: every cell
+// is drawn, both histories work as before, and the same board again deals the kept game's board.
+TEST_F(SpielsteuerungTest, AKeptGameGoesOnWhereItWas)
+{
+    Gruppe_Entfernen();
+    Gruppe_Entfernen();
+    Steuerung.Zug_Zuruecknehmen();
+    TSpielsteuerung andere;
+    QSignalSpy steine(&andere, &TSpielsteuerung::Stein_Gezeichnet);
+    QSignalSpy rueck(&andere, &TSpielsteuerung::Rueck_Freigegeben);
+    QSignalSpy wieder(&andere, &TSpielsteuerung::Wieder_Freigegeben);
+    andere.Partie_Fortsetzen(Regeln().Partie());
+    EXPECT_EQ(andere.Regeln().Spielstand(), Regeln().Spielstand());
+    EXPECT_EQ(steine.count(), Spaltenanzahl * Zeilenanzahl);
+    ASSERT_FALSE(rueck.isEmpty());
+    ASSERT_FALSE(wieder.isEmpty());
+    EXPECT_TRUE(rueck.last()[0].toBool());
+    EXPECT_TRUE(wieder.last()[0].toBool());
+    EXPECT_FALSE(andere.Spielende());
+
+    for (auto* steuerung : {&Steuerung, &andere})
+        steuerung->Zug_Wiederherstellen();
+    EXPECT_EQ(andere.Regeln().Spielstand(), Regeln().Spielstand());
+    for (auto* steuerung : {&Steuerung, &andere})
+        steuerung->Spielfeld_Wiederholen();
+    EXPECT_EQ(andere.Regeln().Spielstand(), Regeln().Spielstand());
+}
+
+// A game kept at the moment it ended, before its file went, cannot go on: a new board instead.
+TEST_F(SpielsteuerungTest, AKeptGameWithNoMoveLeftGivesANewBoard)
+{
+    Tippen("plomb1");
+    Steuerung.Neues_Spielfeld();
+    Ein_Farben_Spiel_Beenden();
+    TSpielsteuerung andere;
+    andere.Zufall_Setzen(Startwert);
+    andere.Partie_Fortsetzen(Regeln().Partie());
+    EXPECT_TRUE(andere.Regeln().Zug_Moeglich());
+    EXPECT_EQ(andere.Regeln().Spielstand().Gesamt, 0);
+    EXPECT_FALSE(andere.Spielende());
+}

@@ -127,6 +127,53 @@ TEST_F(SpielablaufTest, AGameFromTheFirstClickToTheHighScoreTable)
     EXPECT_EQ(ini.value("Size/Top").toInt(), 50);
     EXPECT_FALSE(ini.value("Size/Full").toBool());
     EXPECT_TRUE(ini.contains("Sets/SetNr"));
+    // The game has ended: nothing is kept for the next start.
+    EXPECT_FALSE(QFile::exists(Ordner.filePath("tavelin.spiel")));
+}
+
+// A game in progress ended by SIGTERM, as a logout ends it, comes back at the next start: the
+// window shows it pixel for pixel as it was, and its removal can still be taken back.
+TEST_F(SpielablaufTest, AGameEndedByASignalComesBackAtTheNextStart)
+{
+    const QString spieldatei = Ordner.filePath("tavelin.spiel");
+    const auto inhalt = [&spieldatei] {
+        QFile datei(spieldatei);
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    };
+    QImage anfang;
+    QImage vorher;
+    QRect fensterbereich;
+    {
+        TKindprozess spiel(Programm(), {}, Umgebung_X);
+        QString fenster;
+        ASSERT_TRUE(Warten_Bis([&] { return !(fenster = Hauptfenster()).isEmpty(); }, 20000));
+        ASSERT_TRUE(Warten_Bis([&] { return !inhalt().isEmpty(); }, 10000));
+        const QByteArray neu = inhalt();
+        anfang = Ruhig(Brett);
+        ASSERT_FALSE(anfang.isNull());
+        const QPoint zelle = Gruppe_Anklicken(Brett, anfang);
+        ASSERT_NE(zelle, QPoint(-1, -1));
+        const QImage markiert = Ruhig(Brett);
+        Klicken(zelle);
+        ASSERT_TRUE(Geaendert(Brett, markiert));
+        ASSERT_TRUE(Warten_Bis([&] { return inhalt() != neu; }, 10000));
+        fensterbereich = Innen(fenster);
+        vorher = Ruhig(fensterbereich);
+        ASSERT_FALSE(vorher.isNull());
+        spiel.Prozess.terminate();
+        ASSERT_TRUE(spiel.Prozess.waitForFinished(10000));
+        EXPECT_EQ(spiel.Prozess.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(spiel.Prozess.exitCode(), 0);
+    }
+    // Ended as by its own close: the settings are written, the stone set among them.
+    EXPECT_TRUE(QSettings(Ordner.filePath("tavelin.ini"), QSettings::IniFormat).contains("Sets/SetNr"));
+
+    TKindprozess wieder(Programm(), {}, Umgebung_X);
+    QString fenster;
+    ASSERT_TRUE(Warten_Bis([&] { return !(fenster = Hauptfenster()).isEmpty(); }, 20000));
+    EXPECT_TRUE(Warten_Bis([&] { return Bildschirm().copy(fensterbereich) == vorher; }, 10000));
+    Tasten(fenster, {"ctrl+z"});
+    EXPECT_TRUE(Warten_Bis([&] { return Bildschirm().copy(Brett) == anfang; }, 3000));
 }
 
 TEST_F(SpielablaufTest, PlayedByKeyboardWithRedoAndTheSameBoardAgain)
