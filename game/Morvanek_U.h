@@ -1,42 +1,32 @@
 #pragma once
-// The main window FMorvanek: a frameless, skinned form with the title strip (PKopf), the side
-// panel with the commands and the score (PLinks), the foot strip (PFuss) and the board (PB). It
-// owns its widgets, their layout, the skin's painting and the wiring: its actions, its menu and
-// the side panel's counts go to and come from the controller (TSpielsteuerung), and the characters
-// typed in it go to the hidden code. The paint box plays on the board with the controller itself.
-// The controller and the theme (TThema: skin, stone sets and stone images) are the program's
-// (TProgramm), handed in at construction, and outlive the window. The settings file and the
-// high-score list are the program's too.
+// The main window FMorvanek: a frameless, skinned form with the title strip (PKopf, TKopfleiste),
+// the side panel with the commands and the score (PLinks, TSeitenleiste), the foot strip (PFuss)
+// and the board (PB). It owns these parts, its actions and its menu, lays them out, paints its
+// edge and wires them: its actions, its menu and the side panel's counts go to and come from the
+// controller (TSpielsteuerung), and the characters typed in it go to the hidden code. The paint
+// box plays on the board with the controller itself. The controller and the theme (TThema: skin,
+// stone sets and stone images) are the program's (TProgramm), handed in at construction, and
+// outlive the window. The settings file and the high-score list are the program's too.
 
 #include "Einstellungen.h"
 #include "Fortschritt.h"
-#include "Layout_Laden.h"
+#include "Kopfleiste.h"
 #include "Spielsteuerung.h"
 #include "Thema.h"
 
 #include <QWidget>
 
-#include <vector>
-
 class QAction;
 class QMenu;
-class QTimer;
-class TBevel;
 class TBildfeld;
-class TLabel3D;
+class TSeitenleiste;
 class TSpielbrett;
-class TVeskButton;
-class TZugleiste;
 
 // The client area the window is created with and returns to from the maximised state.
 constexpr int Clientbreite = 890;
 constexpr int Clienthoehe = 607;
 // The thin edge the form paints around its client area, as it has no system frame.
 constexpr int Randbreite = 1;
-
-// Left edge of the title for an outer window width: it keeps its place at 232/557 of the header
-// picture, which starts 27 pixels from the left.
-int Titel_Links(int Fensterbreite);
 
 class TFMorvanek : public QWidget {
     Q_OBJECT
@@ -86,45 +76,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The components, in creation order; each carries its name as its object name.
-    QWidget* PKopf;
-    TBildfeld* I_Ecke_olinks;
-    TBildfeld* I_Kopf;
-    TLabel3D* Titel;
-    TZugleiste* Size;
-    TVeskButton* B_Minimize;
-    TVeskButton* B_Maximize;
-    TVeskButton* B_Close;
+    // The parts, in creation order; each carries its name as its object name.
+    TKopfleiste* PKopf;
     QWidget* PFuss;
     TBildfeld* I_Ecke_ulinks;
     TBildfeld* I_Fuss;
-    QWidget* PLinks;
-    TBildfeld* I_Links;
-    TVeskButton* B_Spiel;
-    TVeskButton* B_Rueck;
-    TVeskButton* B_BListe;
-    TVeskButton* B_Info;
-    TVeskButton* B_Hinweis;
-    TVeskButton* B_Ende;
-    TLabel3D* L_Gesamt;
-    TLabel3D* Label3D1;
-    TLabel3D* L_Auswahl;
-    TBevel* Bevel1;
-    TLabel3D* L_Neu;
-    TBildfeld* I_Blau;
-    TLabel3D* L_Blau;
-    TBildfeld* I_Gelb;
-    TLabel3D* L_Gelb;
-    TBildfeld* I_Gruen;
-    TLabel3D* L_Gruen;
-    TBildfeld* I_Lila;
-    TLabel3D* L_Lila;
-    TBildfeld* I_Rot;
-    TLabel3D* L_Rot;
-    TVeskButton* BLeft;
-    TVeskButton* BRight;
-    // The folder name of the stone set, shown for a moment after the arrows changed it.
-    TLabel3D* L_Steinsatz;
+    TSeitenleiste* PLinks;
     TSpielbrett* PB;
 
     // The action list.
@@ -142,45 +99,16 @@ private:
     QMenu* M_Hilfe;
     QAction* M_Beenden;
 
-    // A control of the side panel that keeps its distance from the panel's bottom edge.
-    struct TUntenAnker {
-        QWidget* Control;
-        QRect Entwurf;
-    };
-
     void Aktionen_Anlegen();
     void Namen_Vergeben();
-    void Kopf_Anlegen();
+    void Teile_Verbinden();
     void Fuss_Anlegen();
-    void Seitenleiste_Anlegen();
-    void Befehlsknoepfe_Anlegen();
-    void Summen_Anlegen();
-    void Farbzaehler_Anlegen();
-    // The stone-set arrows; their captions are the pointing hands of the symbol font.
-    void Pfeile_Anlegen();
     void Menue_Anlegen();
-    TVeskButton* Befehlsknopf(int y, QAction* Aktion);
-    TVeskButton* Titelknopf(const QString& name);
-    TLabel3D* Zahl(QRect Entwurf, int Pixel, bool Fett);
-    void Unten_Verankern(QWidget* Control, QRect Entwurf);
     void FormResize();
-    void Kopf_Anordnen();
-    void Seitenleiste_Anordnen();
     void Menue_Zeigen(Qt::MouseButton Button, QPoint Punkt);
     void Steuerung_Verbinden();
-    // What the game reports beside the board: the counts, the reset of the sums.
-    void Anzeige_Aktualisieren();
-    void Anzeige_Nullen();
     void Farbbilder_Zeigen();
-    void Steinsatz_Nennen();
-
-    void Knoepfe_Faerben(const TEinstellungen& E);
-    void Labels_Faerben(const TEinstellungen& E);
-    QList<TVeskButton*> Befehlsknoepfe() const;
-    void Titelknopf_Belegen(TVeskButton* Knopf, const QImage& Normal, const QImage& Gedrueckt, const QImage& Maske);
 
     TThema& Thema;
     TSpielsteuerung& Spielsteuerung;
-    QTimer* Steinsatz_Uhr;
-    std::vector<TUntenAnker> UntenAnker;
 };

@@ -93,6 +93,18 @@ TEST_F(SpielsteuerungTest, AClickActsByWhatTheCellHolds)
              return std::optional<TZiel>(TZiel{z->Spalte, 0});
          },
          0, false, 0},
+        // The removal left the top cell of its column empty; a click there keeps the highlight
+        // of another group.
+        {"empty cell beside a highlight",
+         [](TSpielsteuerung& s) {
+             const auto z = Gruppenstein<TZiel>(s.Regeln());
+             s.Zelle_Klicken(z->Spalte, z->Zeile);
+             s.Zelle_Klicken(z->Spalte, z->Zeile);
+             const auto andere = Gruppenstein<TZiel>(s.Regeln());
+             s.Zelle_Klicken(andere->Spalte, andere->Zeile);
+             return std::optional<TZiel>(TZiel{z->Spalte, 0});
+         },
+         1, false, 0},
     };
     for (const auto& fall : faelle) {
         SetUp();
@@ -180,6 +192,7 @@ TEST_F(SpielsteuerungTest, TheSameBoardAgainIsAFreshGameThatEndsAndScoresAgain)
         EXPECT_EQ(Regeln().Stufen().Anzahl(), 0);
     }
     ASSERT_EQ(beendet.count(), 2);
+    EXPECT_EQ(beendet[0][0].value<quint16>(), Ein_Farben_Punkte);
     EXPECT_EQ(beendet[1][0].value<quint16>(), Ein_Farben_Punkte);
     EXPECT_EQ(Regeln().Farbanzahl(), 4);
 }
@@ -212,6 +225,22 @@ TEST_F(SpielsteuerungTest, TakingBackAndRedoingShowTheBoardAndTheCountsAndSayWha
     Steuerung.Zug_Wiederherstellen();
     EXPECT_EQ(ausgaben.count(), 0);
     EXPECT_EQ(Regeln().Spielstand(), entfernt);
+}
+
+TEST_F(SpielsteuerungTest, ANewRemovalOrANewBoardForgetsWhatCouldBeRedone)
+{
+    QSignalSpy wieder(&Steuerung, &TSpielsteuerung::Wieder_Freigegeben);
+    const std::function<void()> vergessen[] = {[this] { Gruppe_Entfernen(); }, [this] { Steuerung.Neues_Spielfeld(); }};
+    for (const auto& vergessen_durch : vergessen) {
+        Gruppe_Entfernen();
+        Steuerung.Zug_Zuruecknehmen();
+        ASSERT_TRUE(wieder.last()[0].toBool());
+        vergessen_durch();
+        EXPECT_FALSE(wieder.last()[0].toBool());
+        const TSpielstand danach = Regeln().Spielstand();
+        Steuerung.Zug_Wiederherstellen();
+        EXPECT_EQ(Regeln().Spielstand(), danach);
+    }
 }
 
 TEST_F(SpielsteuerungTest, EscapeDropsTheHighlightAndShowsIt)

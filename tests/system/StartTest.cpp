@@ -166,8 +166,7 @@ void PrintTo(const TSonderfall& fall, std::ostream* aus) { *aus << Sonderartname
 
 std::string Fallname(const ::testing::TestParamInfo<TSonderfall>& info)
 {
-    static const char* const arten[] = {"Pipe", "Geraet", "LinkAufPipe", "Socket", "Ordner", "LinkInsLeere"};
-    std::string name = std::string(arten[int(info.param.Art)]) + "_" + info.param.Datei;
+    std::string name = std::string(Sonderartname(info.param.Art)) + "_" + info.param.Datei;
     for (char& zeichen : name)
         if (!std::isalnum(static_cast<unsigned char>(zeichen)))
             zeichen = '_';
