@@ -455,19 +455,24 @@ QList<TVeskButton*> TFMorvanek::Befehlsknoepfe() const
 void TFMorvanek::Layout_Laden(const TFortschritt& fortschritt)
 {
     const TLayoutbilder bilder = Thema.Layout_Laden(fortschritt);
-    I_Kopf->SetPicture(bilder.Kopf);
-    I_Ecke_olinks->SetPicture(bilder.Ecke_olinks);
-    I_Ecke_ulinks->SetPicture(bilder.Ecke_ulinks);
-    I_Fuss->SetPicture(bilder.Fuss);
-    I_Links->SetPicture(bilder.Links);
+    const TLayoutbilder doppelt = Thema.Doppelbilder_Laden(bilder);
+    I_Kopf->SetPicture(bilder.Kopf, doppelt.Kopf);
+    I_Ecke_olinks->SetPicture(bilder.Ecke_olinks, doppelt.Ecke_olinks);
+    I_Ecke_ulinks->SetPicture(bilder.Ecke_ulinks, doppelt.Ecke_ulinks);
+    I_Fuss->SetPicture(bilder.Fuss, doppelt.Fuss);
+    I_Links->SetPicture(bilder.Links, doppelt.Links);
     Titelknopf_Belegen(B_Minimize, bilder.Minimize_1, bilder.Minimize_2, bilder.Minimize_Maske);
     Titelknopf_Belegen(B_Maximize, bilder.Maximize_1, bilder.Maximize_2, bilder.Maximize_Maske);
     Titelknopf_Belegen(B_Close, bilder.Close_1, bilder.Close_2, bilder.Close_Maske);
+    B_Minimize->Doppelgesichter() = {doppelt.Minimize_1, {}, doppelt.Minimize_2};
+    B_Maximize->Doppelgesichter() = {doppelt.Maximize_1, {}, doppelt.Maximize_2};
+    B_Close->Doppelgesichter() = {doppelt.Close_1, {}, doppelt.Close_2};
     for (TVeskButton* knopf : Befehlsknoepfe()) {
         knopf->ButtNormal() = bilder.Butt_normal;
         knopf->ButtMarkiert() = bilder.Butt_markiert;
         knopf->ButtGedrueckt() = bilder.Butt_gedrueckt;
         knopf->ButtMaske() = bilder.Butt_Mask;
+        knopf->Doppelgesichter() = {doppelt.Butt_normal, doppelt.Butt_markiert, doppelt.Butt_gedrueckt};
     }
     update();
 }
