@@ -27,7 +27,8 @@ const std::vector<TSkindatei>& Skindateien()
         {u"Butt_normal"_s, [](int faktor) { return Befehlsknopf::Gesicht(TZ::Normal, faktor); }},
         {u"Butt_markiert"_s, [](int faktor) { return Befehlsknopf::Gesicht(TZ::Markiert, faktor); }},
         // The file system holds the name in UTF-8.
-        {QStringLiteral(u"Butt_gedr\u00fcckt"), [](int faktor) { return Befehlsknopf::Gesicht(TZ::Gedrueckt, faktor); }},
+        {QStringLiteral(u"Butt_gedr\u00fcckt"),
+         [](int faktor) { return Befehlsknopf::Gesicht(TZ::Gedrueckt, faktor); }},
         {u"Butt_Mask"_s, [](int) { return Befehlsknopf::Maske(); }, false},
     };
     return dateien;

@@ -51,6 +51,7 @@ TLayoutbilder Doppelbilder_Laden(const QString& programmordner, const TLayoutbil
     TLayoutbilder doppelt;
     for (const TLayoutschritt& schritt : Layoutschritte)
         if (!schritt.Maske)
-            doppelt.*schritt.Bild = Doppelbild_Laden(Layoutpfad(programmordner, schritt), einfach.*schritt.Bild, budget);
+            doppelt.*schritt.Bild =
+                Doppelbild_Laden(Layoutpfad(programmordner, schritt), einfach.*schritt.Bild, budget);
     return doppelt;
 }

@@ -25,10 +25,12 @@ struct TErwartetesBild {
 };
 
 // The skin pictures that also come at twice their size: all but the masks.
-const char* const Doppelte_Skinbilder[] = {"Kopf",          "Ecke_olinks",  "Ecke_ulinks", "Fuss",
-                                           "Links",         "Minimize_1",   "Minimize_2",  "Maximize_1",
-                                           "Maximize_2",    "Close_1",      "Close_2",     "Butt_normal",
-                                           "Butt_markiert", "Butt_gedr\xC3\xBC" "ckt"};
+// clang-format off
+const char* const Doppelte_Skinbilder[] = {
+    "Kopf", "Ecke_olinks", "Ecke_ulinks", "Fuss", "Links", "Minimize_1", "Minimize_2", "Maximize_1",
+    "Maximize_2", "Close_1", "Close_2", "Butt_normal", "Butt_markiert", "Butt_gedr\xC3\xBC" "ckt",
+};
+// clang-format on
 
 double Helligkeit(QRgb pixel) { return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel); }
 
@@ -117,8 +119,8 @@ TEST_F(Bildgenerator, EverySkinPictureButTheMasksHasADoubleOfTheSameDrawing)
         const QImage einfach = Bitmap("Layout/" + name + ".bmp").convertToFormat(QImage::Format_RGB32);
         const QImage doppelt = Bitmap("Layout/" + name + "@2x.bmp").convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(doppelt.size(), einfach.size() * 2);
-        const QImage verkleinert =
-            doppelt.scaled(einfach.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        const QImage verkleinert = doppelt.scaled(einfach.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       .convertToFormat(QImage::Format_RGB32);
         double abstand = 0;
         for (int y = 0; y < einfach.height(); ++y)
             for (int x = 0; x < einfach.width(); ++x)

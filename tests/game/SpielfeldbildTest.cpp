@@ -198,7 +198,7 @@ TEST(Spielfeldbild, OnAScaledScreenEachStoneIsScaledToTheCellsSizeInDevicePixels
         qreal Verhaeltnis;
         QSize Ziel;
     };
-    const TFall faelle[] = {{2.0, {736, 480}}, {2.0, {1000, 650}}, {1.5, {736, 480}},
+    const TFall faelle[] = {{2.0, {736, 480}},  {2.0, {1000, 650}}, {1.5, {736, 480}},
                             {1.5, {1001, 651}}, {1.25, {883, 577}}, {1.0, {736, 480}}};
     for (const TFall& fall : faelle) {
         const QSize geraet = (QSizeF(fall.Ziel) * fall.Verhaeltnis).toSize();
