@@ -87,12 +87,14 @@ void TSpielfeldbild::Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich)
     }
     Maler.save();
     Maler.scale(1 / verhaeltnis, 1 / verhaeltnis);
-    const QRect sichtbar = Bereich.isEmpty() ? QRect(QPoint(0, 0), Ziel) : Bereich;
+    // The part to repaint in device pixels, rounded outwards as the paint system rounds it.
+    const QRectF bereich = Bereich.isEmpty() ? QRectF(QPointF(0, 0), QSizeF(Ziel)) : QRectF(Bereich);
+    const QRect sichtbar = QRectF(bereich.topLeft() * verhaeltnis, bereich.size() * verhaeltnis).toAlignedRect();
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z) {
-            if (!Zellrechteck(s, z, Ziel).intersects(sichtbar))
-                continue;
             const QRect zelle = Zellrechteck(s, z, geraet);
+            if (!zelle.intersects(sichtbar))
+                continue;
             const std::uint8_t code = Codes[std::size_t(s * Zeilenanzahl + z)];
             const QImage* stein = Bild_Zum_Code(Steinbilder, code);
             // An empty cell is plain background: filling it is quicker than copying a picture.
