@@ -102,9 +102,9 @@ void Kanten_Malen(QPainter& maler, TKnopfzustand zustand)
 
 } // namespace
 
-QImage Gesicht(TKnopfzustand zustand)
+QImage Gesicht(TKnopfzustand zustand, int faktor)
 {
-    QImage bild = Rahmentoene::Spaltenweise(Breite, Hoehe, Rahmentoene::Seitenton);
+    QImage bild = Rahmentoene::Spaltenweise(Breite, Hoehe, Rahmentoene::Seitenton, faktor);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
     if (zustand == TKnopfzustand::Markiert) {

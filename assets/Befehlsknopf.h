@@ -13,7 +13,8 @@ inline constexpr int Hoehe = 30;
 
 // Normal: light steel with a dark lamp, for the black caption. Markiert: dark blue with a lit
 // blue-white rim and lamp, for the cyan caption. Gedrueckt: sunken darker steel with an orange lamp.
-QImage Gesicht(TKnopfzustand zustand);
+// A faktor of 2 draws the face at twice the size.
+QImage Gesicht(TKnopfzustand zustand, int faktor = 1);
 
 // Pure black on the bar, white on the rounded-off corners around it.
 QImage Maske();

@@ -41,8 +41,11 @@ void Bitmap_Speichern(const QImage& bild, const QDir& ordner, const QString& nam
 void Programmordner_Schreiben(const QString& ordner)
 {
     const QDir layout = Angelegter_Ordner(QDir(ordner).filePath(u"Layout"_s));
-    for (const TSkindatei& datei : Skindateien())
-        Bitmap_Speichern(datei.Malen(), layout, datei.Name);
+    for (const TSkindatei& datei : Skindateien()) {
+        Bitmap_Speichern(datei.Malen(1), layout, datei.Basis + u".bmp"_s);
+        if (datei.Doppelt)
+            Bitmap_Speichern(datei.Malen(2), layout, datei.Basis + u"@2x.bmp"_s);
+    }
     for (const TSteinsatz& satz : Steinsaetze) {
         const QDir satzordner = Angelegter_Ordner(QDir(ordner).filePath(QString::fromLatin1(satz.Ordner)));
         for (int nummer = 1; nummer <= Steindateianzahl; ++nummer) {

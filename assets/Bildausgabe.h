@@ -6,7 +6,8 @@
 
 namespace Bildausgabe {
 
-// The folder beside the program: Layout/ with the skin bitmaps and one SET... folder per stone set.
+// The folder beside the program: Layout/ with the skin bitmaps (and their @2x doubles) and one
+// SET... folder per stone set.
 void Programmordner_Schreiben(const QString& ordner);
 
 // icon.png, logo.png (Qt writes no GIF, so the transparent logo is a PNG) and splash.jpg, which the

@@ -65,24 +65,24 @@ QColor Seitenton(int x)
     return Gebuerstet(Verlauf(Mischen(Rahmenflaeche, Rahmenwulst, 0.3), Rahmengrund, x, 1, Seitenbreite - 5), x + 300);
 }
 
-QImage Zeilenweise(int breite, int hoehe, QColor (*ton)(int))
+QImage Zeilenweise(int breite, int hoehe, QColor (*ton)(int), int faktor)
 {
-    QImage bild = Schattierung::Leeres_Bild(breite, hoehe);
-    for (int y = 0; y < hoehe; ++y) {
-        const QRgb rgb = ton(y).rgba();
+    QImage bild = Schattierung::Leeres_Bild(breite, hoehe, Qt::transparent, faktor);
+    for (int y = 0; y < bild.height(); ++y) {
+        const QRgb rgb = ton(y / faktor).rgba();
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        std::fill(zeile, zeile + breite, rgb);
+        std::fill(zeile, zeile + bild.width(), rgb);
     }
     return bild;
 }
 
-QImage Spaltenweise(int breite, int hoehe, QColor (*ton)(int))
+QImage Spaltenweise(int breite, int hoehe, QColor (*ton)(int), int faktor)
 {
-    QImage bild = Schattierung::Leeres_Bild(breite, hoehe);
-    for (int y = 0; y < hoehe; ++y) {
+    QImage bild = Schattierung::Leeres_Bild(breite, hoehe, Qt::transparent, faktor);
+    for (int y = 0; y < bild.height(); ++y) {
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < breite; ++x)
-            zeile[x] = ton(x).rgba();
+        for (int x = 0; x < bild.width(); ++x)
+            zeile[x] = ton(x / faktor).rgba();
     }
     return bild;
 }

@@ -18,8 +18,10 @@ QColor Kopfton(int y);
 QColor Fusston(int y);
 QColor Seitenton(int x);
 
-// An image whose every row (or column) has the tone given for its index.
-QImage Zeilenweise(int breite, int hoehe, QColor (*ton)(int));
-QImage Spaltenweise(int breite, int hoehe, QColor (*ton)(int));
+// An image whose every row (or column) has the tone given for its index; at a faktor above 1 made
+// of faktor device pixels to a pixel (see Schattierung::Leeres_Bild), each row of tone as many
+// device pixels high.
+QImage Zeilenweise(int breite, int hoehe, QColor (*ton)(int), int faktor = 1);
+QImage Spaltenweise(int breite, int hoehe, QColor (*ton)(int), int faktor = 1);
 
 } // namespace Rahmentoene

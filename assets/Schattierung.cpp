@@ -15,9 +15,10 @@ QColor Mischen(const QColor& a, const QColor& b, double t)
     return ergebnis;
 }
 
-QImage Leeres_Bild(int breite, int hoehe, const QColor& fuellung)
+QImage Leeres_Bild(int breite, int hoehe, const QColor& fuellung, int faktor)
 {
-    QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+    QImage bild(breite * faktor, hoehe * faktor, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(faktor);
     bild.fill(fuellung);
     return bild;
 }

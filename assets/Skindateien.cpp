@@ -9,24 +9,27 @@ using namespace Qt::StringLiterals;
 const std::vector<TSkindatei>& Skindateien()
 {
     using namespace Skinmaler;
+    using TK = TTitelknopf;
+    using TZ = TKnopfzustand;
     static const std::vector<TSkindatei> dateien = {
-        {u"Kopf.bmp"_s, Kopf},
-        {u"Ecke_olinks.bmp"_s, Ecke_Oben_Links},
-        {u"Ecke_ulinks.bmp"_s, Ecke_Unten_Links},
-        {u"Fuss.bmp"_s, Fuss},
-        {u"Links.bmp"_s, Seitenleiste},
-        {u"Minimize_1.bmp"_s, [] { return Titelknoepfe::Gesicht(TTitelknopf::Minimieren, false); }},
-        {u"Minimize_2.bmp"_s, [] { return Titelknoepfe::Gesicht(TTitelknopf::Minimieren, true); }},
-        {u"Maximize_1.bmp"_s, [] { return Titelknoepfe::Gesicht(TTitelknopf::Maximieren, false); }},
-        {u"Maximize_2.bmp"_s, [] { return Titelknoepfe::Gesicht(TTitelknopf::Maximieren, true); }},
-        {u"Close_1.bmp"_s, [] { return Titelknoepfe::Gesicht(TTitelknopf::Schliessen, false); }},
-        {u"Close_2.bmp"_s, [] { return Titelknoepfe::Gesicht(TTitelknopf::Schliessen, true); }},
-        {u"Symb_Maske.bmp"_s, Titelknoepfe::Maske},
-        {u"Butt_normal.bmp"_s, [] { return Befehlsknopf::Gesicht(TKnopfzustand::Normal); }},
-        {u"Butt_markiert.bmp"_s, [] { return Befehlsknopf::Gesicht(TKnopfzustand::Markiert); }},
+        {u"Kopf"_s, Kopf},
+        {u"Ecke_olinks"_s, Ecke_Oben_Links},
+        {u"Ecke_ulinks"_s, Ecke_Unten_Links},
+        {u"Fuss"_s, Fuss},
+        {u"Links"_s, Seitenleiste},
+        {u"Minimize_1"_s, [](int faktor) { return Titelknoepfe::Gesicht(TK::Minimieren, false, faktor); }},
+        {u"Minimize_2"_s, [](int faktor) { return Titelknoepfe::Gesicht(TK::Minimieren, true, faktor); }},
+        {u"Maximize_1"_s, [](int faktor) { return Titelknoepfe::Gesicht(TK::Maximieren, false, faktor); }},
+        {u"Maximize_2"_s, [](int faktor) { return Titelknoepfe::Gesicht(TK::Maximieren, true, faktor); }},
+        {u"Close_1"_s, [](int faktor) { return Titelknoepfe::Gesicht(TK::Schliessen, false, faktor); }},
+        {u"Close_2"_s, [](int faktor) { return Titelknoepfe::Gesicht(TK::Schliessen, true, faktor); }},
+        {u"Symb_Maske"_s, [](int) { return Titelknoepfe::Maske(); }, false},
+        {u"Butt_normal"_s, [](int faktor) { return Befehlsknopf::Gesicht(TZ::Normal, faktor); }},
+        {u"Butt_markiert"_s, [](int faktor) { return Befehlsknopf::Gesicht(TZ::Markiert, faktor); }},
         // The file system holds the name in UTF-8.
-        {QStringLiteral(u"Butt_gedr\u00fcckt.bmp"), [] { return Befehlsknopf::Gesicht(TKnopfzustand::Gedrueckt); }},
-        {u"Butt_Mask.bmp"_s, Befehlsknopf::Maske},
+        {QStringLiteral(u"Butt_gedr\u00fcckt"),
+         [](int faktor) { return Befehlsknopf::Gesicht(TZ::Gedrueckt, faktor); }},
+        {u"Butt_Mask"_s, [](int) { return Befehlsknopf::Maske(); }, false},
     };
     return dateien;
 }

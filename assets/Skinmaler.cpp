@@ -22,38 +22,40 @@ void Enden_Ausblenden(QImage& band, int laenge)
 {
     QPainter maler(&band);
     maler.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    QLinearGradient maske(0, 0, band.width(), 0);
-    const double rand = static_cast<double>(laenge) / band.width();
+    const double breite = band.deviceIndependentSize().width();
+    QLinearGradient maske(0, 0, breite, 0);
+    const double rand = laenge / breite;
     maske.setColorAt(0.0, Qt::transparent);
     maske.setColorAt(rand, Qt::black);
     maske.setColorAt(1.0 - rand, Qt::black);
     maske.setColorAt(1.0, Qt::transparent);
-    maler.fillRect(band.rect(), maske);
+    maler.fillRect(QRectF(QPointF(0, 0), band.deviceIndependentSize()), maske);
 }
 
-QImage Namensschild()
+QImage Namensschild(int faktor)
 {
     using namespace Palette;
-    QImage schild = Schattierung::Leeres_Bild(Schildflaeche.width(), Schildflaeche.height());
+    const int breite = Schildflaeche.width();
+    const int hoehe = Schildflaeche.height();
+    QImage schild = Schattierung::Leeres_Bild(breite, hoehe, Qt::transparent, faktor);
     QPainter maler(&schild);
-    QLinearGradient metall(0, 0, 0, schild.height());
+    QLinearGradient metall(0, 0, 0, hoehe);
     metall.setColorAt(0.0, Hellstahl);
     metall.setColorAt(0.5, Mittelstahl);
     metall.setColorAt(1.0, Dunkelstahl);
-    maler.fillRect(schild.rect(), metall);
-    const int unten = schild.height() - 1;
-    maler.fillRect(0, 0, schild.width(), 1, Rahmenschatten);
-    maler.fillRect(0, 1, schild.width(), 1, Qt::white);
-    maler.fillRect(0, unten, schild.width(), 1, Rahmenschatten);
+    maler.fillRect(0, 0, breite, hoehe, metall);
+    maler.fillRect(0, 0, breite, 1, Rahmenschatten);
+    maler.fillRect(0, 1, breite, 1, Qt::white);
+    maler.fillRect(0, hoehe - 1, breite, 1, Rahmenschatten);
     maler.end();
     Enden_Ausblenden(schild, 70);
     return schild;
 }
 
 // Thin engraved rails along the plate's top and bottom edge, leading towards both ends of the header.
-void Schienen_Malen(QPainter& maler, int breite)
+void Schienen_Malen(QPainter& maler, int breite, int faktor)
 {
-    QImage schiene = Schattierung::Leeres_Bild(breite, 2);
+    QImage schiene = Schattierung::Leeres_Bild(breite, 2, Qt::transparent, faktor);
     QPainter schienenmaler(&schiene);
     schienenmaler.fillRect(0, 0, breite, 1, Palette::Rahmenschatten);
     schienenmaler.fillRect(0, 1, breite, 1, Palette::Rahmenkante);
@@ -87,24 +89,24 @@ void Niete_Malen(QPainter& maler, QPointF stelle)
 void Linke_Kante_Malen(QImage& bild)
 {
     QPainter maler(&bild);
-    maler.fillRect(0, 0, 1, bild.height(), Palette::Rahmenkante);
+    maler.fillRect(QRectF(0, 0, 1, bild.deviceIndependentSize().height()), Palette::Rahmenkante);
 }
 
 } // namespace
 
-QImage Kopf()
+QImage Kopf(int faktor)
 {
-    QImage bild = Rahmentoene::Zeilenweise(Kopfbreite, Rahmentoene::Kopfhoehe, Rahmentoene::Kopfton);
+    QImage bild = Rahmentoene::Zeilenweise(Kopfbreite, Rahmentoene::Kopfhoehe, Rahmentoene::Kopfton, faktor);
     QPainter maler(&bild);
-    Schienen_Malen(maler, Kopfbreite);
-    maler.drawImage(Schildflaeche.topLeft(), Namensschild());
+    Schienen_Malen(maler, Kopfbreite, faktor);
+    maler.drawImage(Schildflaeche.topLeft(), Namensschild(faktor));
     Farbband_Malen(maler, Kopfbreite);
     return bild;
 }
 
-QImage Ecke_Oben_Links()
+QImage Ecke_Oben_Links(int faktor)
 {
-    QImage bild = Rahmentoene::Zeilenweise(27, Rahmentoene::Kopfhoehe, Rahmentoene::Kopfton);
+    QImage bild = Rahmentoene::Zeilenweise(27, Rahmentoene::Kopfhoehe, Rahmentoene::Kopfton, faktor);
     Linke_Kante_Malen(bild);
     QPainter maler(&bild);
     Niete_Malen(maler, {13.5, 12.5});
@@ -113,9 +115,9 @@ QImage Ecke_Oben_Links()
     return bild;
 }
 
-QImage Ecke_Unten_Links()
+QImage Ecke_Unten_Links(int faktor)
 {
-    QImage bild = Rahmentoene::Zeilenweise(60, Rahmentoene::Fusshoehe, Rahmentoene::Fusston);
+    QImage bild = Rahmentoene::Zeilenweise(60, Rahmentoene::Fusshoehe, Rahmentoene::Fusston, faktor);
     Linke_Kante_Malen(bild);
     QPainter maler(&bild);
     // The five stone colours as small jewels set into the frame.
@@ -124,11 +126,14 @@ QImage Ecke_Unten_Links()
     return bild;
 }
 
-QImage Fuss() { return Rahmentoene::Zeilenweise(Fussbreite, Rahmentoene::Fusshoehe, Rahmentoene::Fusston); }
-
-QImage Seitenleiste()
+QImage Fuss(int faktor)
 {
-    return Rahmentoene::Spaltenweise(Rahmentoene::Seitenbreite, Seitenhoehe, Rahmentoene::Seitenton);
+    return Rahmentoene::Zeilenweise(Fussbreite, Rahmentoene::Fusshoehe, Rahmentoene::Fusston, faktor);
+}
+
+QImage Seitenleiste(int faktor)
+{
+    return Rahmentoene::Spaltenweise(Rahmentoene::Seitenbreite, Seitenhoehe, Rahmentoene::Seitenton, faktor);
 }
 
 } // namespace Skinmaler

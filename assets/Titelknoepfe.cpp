@@ -32,6 +32,16 @@ QColor Symbolfarbe(TTitelknopf knopf, bool gedrueckt)
     return knopf == TTitelknopf::Schliessen ? QColor(120, 10, 10) : Palette::Rahmengrund;
 }
 
+// The outline of a window one pixel wide on the edge pixels of r, filled rather than stroked, so
+// that at twice the size its lines still cover exactly the pixels they cover at the plain size.
+void Rahmen_Malen(QPainter& maler, const QRect& r, const QColor& farbe)
+{
+    maler.fillRect(r.x(), r.y(), r.width(), 1, farbe);
+    maler.fillRect(r.x(), r.bottom(), r.width(), 1, farbe);
+    maler.fillRect(r.x(), r.y(), 1, r.height(), farbe);
+    maler.fillRect(r.right(), r.y(), 1, r.height(), farbe);
+}
+
 void Symbol_Malen(QPainter& maler, TTitelknopf knopf, bool gedrueckt)
 {
     const QColor farbe = Symbolfarbe(knopf, gedrueckt);
@@ -40,16 +50,14 @@ void Symbol_Malen(QPainter& maler, TTitelknopf knopf, bool gedrueckt)
         maler.fillRect(3, 7, 6, 2, farbe);
         return;
     case TTitelknopf::Maximieren:
-        maler.setPen(farbe);
-        maler.setBrush(Qt::NoBrush);
         if (gedrueckt) { // two overlapping windows: restore the normal size
-            maler.drawRect(5, 3, 4, 4);
+            Rahmen_Malen(maler, QRect(5, 3, 5, 5), farbe);
             maler.fillRect(3, 5, 5, 5, Palette::Rahmenwulst);
-            maler.drawRect(3, 5, 4, 4);
+            Rahmen_Malen(maler, QRect(3, 5, 5, 5), farbe);
             return;
         }
-        maler.drawRect(3, 3, 5, 5);
-        maler.drawLine(3, 4, 8, 4);
+        Rahmen_Malen(maler, QRect(3, 3, 6, 6), farbe);
+        maler.fillRect(3, 4, 6, 1, farbe);
         return;
     case TTitelknopf::Schliessen:
         maler.setRenderHint(QPainter::Antialiasing);
@@ -62,9 +70,9 @@ void Symbol_Malen(QPainter& maler, TTitelknopf knopf, bool gedrueckt)
 
 } // namespace
 
-QImage Gesicht(TTitelknopf knopf, bool gedrueckt)
+QImage Gesicht(TTitelknopf knopf, bool gedrueckt, int faktor)
 {
-    QImage bild = Rahmentoene::Zeilenweise(Groesse, Groesse, Leistenton);
+    QImage bild = Rahmentoene::Zeilenweise(Groesse, Groesse, Leistenton, faktor);
     QPainter maler(&bild);
     Knopfkoerper_Malen(maler, gedrueckt);
     Symbol_Malen(maler, knopf, gedrueckt);

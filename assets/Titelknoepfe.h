@@ -12,8 +12,8 @@ inline constexpr int Groesse = 12;
 inline constexpr int Oben = 2; // the buttons' top edge in the title strip
 
 // The pressed face of the maximise button shows the restore symbol: that button stays down while the
-// window is maximised.
-QImage Gesicht(TTitelknopf knopf, bool gedrueckt);
+// window is maximised. A faktor of 2 draws it at twice the size.
+QImage Gesicht(TTitelknopf knopf, bool gedrueckt, int faktor = 1);
 
 // Pure black on the round button, white on the four corners around it.
 QImage Maske();

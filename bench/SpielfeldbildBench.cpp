@@ -1,6 +1,6 @@
 // The board picture's drawing: one cell, the full redraw after a change of stone set, and the board
-// that the paint event draws, at the normal and at maximised sizes, and the first paint after a
-// change of size, which scales the stones anew.
+// that the paint event draws, at the normal and at maximised sizes, also on scaled screens, and the
+// first paint after a change of size, which scales the stones anew.
 #include "Spielfeldbild.h"
 
 #include <QPainter>
@@ -70,6 +70,29 @@ void BM_Zeichnen(benchmark::State& state)
     benchmark::DoNotOptimize(ausgabe.constBits());
 }
 BENCHMARK(BM_Zeichnen)->Args({736, 480})->Args({1766, 953})->Args({3686, 2033})->Unit(benchmark::kMicrosecond);
+
+// The paint event on a screen of more device pixels than pixels (the third argument in percent):
+// every cell drawn at its device size, the normal size included.
+void BM_Zeichnen_Skaliert(benchmark::State& state)
+{
+    const TSteinbilder Steinbilder = Steine();
+    TSpielfeldbild feldbild(Steinbilder);
+    Brett_Zeichnen(feldbild);
+    const QSize ziel(int(state.range(0)), int(state.range(1)));
+    const qreal verhaeltnis = qreal(state.range(2)) / 100;
+    QImage ausgabe((QSizeF(ziel) * verhaeltnis).toSize(), QImage::Format_RGB32);
+    ausgabe.setDevicePixelRatio(verhaeltnis);
+    for (auto _ : state) {
+        QPainter maler(&ausgabe);
+        feldbild.Zeichnen(maler, ziel);
+    }
+    benchmark::DoNotOptimize(ausgabe.constBits());
+}
+BENCHMARK(BM_Zeichnen_Skaliert)
+    ->Args({736, 480, 150})
+    ->Args({736, 480, 200})
+    ->Args({1843, 1016, 200})
+    ->Unit(benchmark::kMicrosecond);
 
 // Every paint at a new size: the window's size alternates by a pixel.
 void BM_Zeichnen_Neue_Groesse(benchmark::State& state)

@@ -24,14 +24,18 @@ function(tavelin_label_tests label)
   set_tests_properties(${ARGN} PROPERTIES LABELS ${label} TIMEOUT ${TAVELIN_TIMEOUT_${label}})
 endfunction()
 
-# tavelin_add_test(NAME SOURCES src... LIBS lib... [QT] [THREADS] [LABEL label])
-# One test executable per unit. QT gives it a main that starts a headless QApplication. The label
+# tavelin_add_test(NAME SOURCES src... LIBS lib... [QT] [DOPPELT] [THREADS] [LABEL label])
+# One test executable per unit. QT gives it a main that starts a headless QApplication; DOPPELT one
+# whose screen has two device pixels to a pixel (Qt's scale factor 2), for drawing at that scale. The label
 # is widget with QT and unit without, unless LABEL names another. THREADS marks a test whose code
 # under test starts threads: the ThreadSanitizer build (TAVELIN_TSAN) runs those alone, labelled
 # tsan; it defines the others too, so that a module's further settings for them still apply, but
 # neither builds nor runs them.
 function(tavelin_add_test name)
-  cmake_parse_arguments(ARG "QT;THREADS" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;THREADS;DOPPELT" "LABEL" "SOURCES;LIBS" ${ARGN})
+  if(ARG_DOPPELT)
+    set(ARG_QT ON)
+  endif()
   if(NOT ARG_LABEL)
     if(ARG_QT)
       set(ARG_LABEL widget)
@@ -41,7 +45,9 @@ function(tavelin_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
-  if(ARG_QT)
+  if(ARG_DOPPELT)
+    target_link_libraries(${name} PRIVATE tavelin_qt_test_main_doppelt Qt6::Test)
+  elseif(ARG_QT)
     target_link_libraries(${name} PRIVATE tavelin_qt_test_main Qt6::Test)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)

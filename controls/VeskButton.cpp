@@ -1,6 +1,7 @@
 #include "VeskButton.h"
 
 #include "Ansage.h"
+#include "Doppelbild.h"
 #include "Eigenschaft.h"
 #include "Label3D.h"
 #include "Leinwand.h"
@@ -526,7 +527,9 @@ void TCustomVeskButton::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0
 
 QImage TCustomVeskButton::Bild() const
 {
-    QImage bild(size(), QImage::Format_RGB32);
+    const qreal verhaeltnis = devicePixelRatioF();
+    QImage bild((QSizeF(size()) * verhaeltnis).toSize(), QImage::Format_RGB32);
+    bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(palette().color(backgroundRole()));
     const TZustand zustand = Zustand();
     const QRect r = Textrechteck();
@@ -536,8 +539,11 @@ QImage TCustomVeskButton::Bild() const
         if (FTextShow)
             Beschriftung_Zeichnen(painter, r, zustand);
     }
-    if (HasFocus && FTextShowFocus)
-        TLeinwand(bild).Fokusrahmen(r.adjusted(-2, 0, 2, 0));
+    // The dotted frame lies on the device pixels of the caption's place.
+    if (HasFocus && FTextShowFocus) {
+        const QRectF rahmen = r.adjusted(-2, 0, 2, 0);
+        TLeinwand(bild).Fokusrahmen(QRectF(rahmen.topLeft() * verhaeltnis, rahmen.size() * verhaeltnis).toRect());
+    }
     return bild;
 }
 
@@ -569,13 +575,22 @@ const QImage& TCustomVeskButton::Gesicht(TZustand zustand) const
     }
 }
 
+const QImage& TCustomVeskButton::Doppelgesicht(const QImage& gesicht) const
+{
+    if (&gesicht == &FButtMarkiert)
+        return FDoppelgesichter.Markiert;
+    if (&gesicht == &FButtGedrueckt)
+        return FDoppelgesichter.Gedrueckt;
+    return FDoppelgesichter.Normal;
+}
+
 void TCustomVeskButton::Gesicht_Zeichnen(QPainter& painter, TZustand zustand) const
 {
     const QImage& gesicht = Gesicht(zustand);
     if (gesicht.isNull())
         return;
-    // Stretched without smoothing, as a plain copy would be.
-    painter.drawImage(rect(), FButtTransparent ? Ohne_Transparente_Farbe(gesicht) : gesicht);
+    const auto ohne = [this](const QImage& bild) { return FButtTransparent ? Ohne_Transparente_Farbe(bild) : bild; };
+    Doppelbild_Zeichnen(painter, rect(), ohne(gesicht), ohne(Doppelgesicht(gesicht)));
 }
 
 QRect TCustomVeskButton::Textrechteck() const

@@ -92,6 +92,13 @@ public:
     // Normal face, also the fallback for the other two.
     QImage& ButtNormal() { return FButtNormal; }
     void SetButtNormal(const QImage& bild);
+    // The three faces drawn at twice their size, filled in place like the faces: on a screen of
+    // more device pixels than pixels each is drawn where its face would be, if it is exactly twice
+    // that face's size (see Doppelbild.h). Size and mask keep to the faces.
+    struct TDoppelgesichter {
+        QImage Normal, Markiert, Gedrueckt;
+    };
+    TDoppelgesichter& Doppelgesichter() { return FDoppelgesichter; }
 
     // While the button has the focus it shows the marked face. Stored only.
     bool ButtShowFocus() const { return FButtShowFocus; } // false
@@ -155,7 +162,7 @@ public:
     QAction* Action() const { return FAction; }
     void SetAction(QAction* action);
 
-    // The picture the button paints in its present state.
+    // The picture the button paints in its present state, at the widget's device pixel ratio.
     QImage Bild() const;
 
     // Clicks the button as Space on the focused button does; a screen reader presses it so.
@@ -221,6 +228,8 @@ private:
     // Painting
     TZustand Zustand() const;
     const QImage& Gesicht(TZustand zustand) const;
+    // The double of one of the faces that Gesicht returns.
+    const QImage& Doppelgesicht(const QImage& gesicht) const;
     void Gesicht_Zeichnen(QPainter& painter, TZustand zustand) const;
     QRect Textrechteck() const;
     // One drawing of the caption: offset from its place and colour. The effect's come first.
@@ -235,6 +244,7 @@ private:
     QImage FButtMarkiert;
     QImage FButtMaske;
     QImage FButtNormal;
+    TDoppelgesichter FDoppelgesichter;
     bool FButtShowFocus = false;
     bool FButtTransparent = false;
     TButtTyp FButtTyp = TButtTyp::Button;

@@ -1,12 +1,15 @@
 #include "Bildfeld.h"
 
+#include "Doppelbild.h"
+
 #include <QPainter>
 
 TBildfeld::TBildfeld(QWidget* parent, bool stretch) : QWidget(parent), Stretch(stretch) {}
 
-void TBildfeld::SetPicture(const QImage& bild)
+void TBildfeld::SetPicture(const QImage& bild, const QImage& doppelt)
 {
     Bild = bild;
+    Doppelt = doppelt;
     update();
 }
 
@@ -15,8 +18,5 @@ void TBildfeld::paintEvent(QPaintEvent*)
     if (Bild.isNull())
         return;
     QPainter maler(this);
-    if (Stretch)
-        maler.drawImage(rect(), Bild);
-    else
-        maler.drawImage(0, 0, Bild);
+    Doppelbild_Zeichnen(maler, Stretch ? rect() : QRect(QPoint(0, 0), Bild.size()), Bild, Doppelt);
 }

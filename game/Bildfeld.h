@@ -11,8 +11,8 @@ public:
 
     // The picture, to be filled in place; the next paint shows it.
     QImage& Picture() { return Bild; }
-    // Replaces the picture and repaints.
-    void SetPicture(const QImage& bild);
+    // Replaces the picture and its double (see Doppelbild.h) and repaints.
+    void SetPicture(const QImage& bild, const QImage& doppelt = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -20,4 +20,5 @@ protected:
 private:
     bool Stretch;
     QImage Bild;
+    QImage Doppelt;
 };

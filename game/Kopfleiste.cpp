@@ -90,13 +90,16 @@ void TKopfleiste::Einstellungen_Anwenden(const TEinstellungen& e)
         Knopf_Faerben(*knopf, e);
 }
 
-void TKopfleiste::Bilder_Setzen(const TLayoutbilder& bilder)
+void TKopfleiste::Bilder_Setzen(const TLayoutbilder& bilder, const TLayoutbilder& doppelt)
 {
-    I_Kopf->SetPicture(bilder.Kopf);
-    I_Ecke_olinks->SetPicture(bilder.Ecke_olinks);
+    I_Kopf->SetPicture(bilder.Kopf, doppelt.Kopf);
+    I_Ecke_olinks->SetPicture(bilder.Ecke_olinks, doppelt.Ecke_olinks);
     Titelknopf_Belegen(B_Minimize, bilder.Minimize_1, bilder.Minimize_2, bilder.Minimize_Maske);
     Titelknopf_Belegen(B_Maximize, bilder.Maximize_1, bilder.Maximize_2, bilder.Maximize_Maske);
     Titelknopf_Belegen(B_Close, bilder.Close_1, bilder.Close_2, bilder.Close_Maske);
+    B_Minimize->Doppelgesichter() = {doppelt.Minimize_1, {}, doppelt.Minimize_2};
+    B_Maximize->Doppelgesichter() = {doppelt.Maximize_1, {}, doppelt.Maximize_2};
+    B_Close->Doppelgesichter() = {doppelt.Close_1, {}, doppelt.Close_2};
 }
 
 void TKopfleiste::Titelknopf_Belegen(TVeskButton* knopf, const QImage& normal, const QImage& gedrueckt,

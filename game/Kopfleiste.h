@@ -33,8 +33,9 @@ public:
     void Kopf_Anordnen(int Fensterbreite, int Randbreite);
     // The title's colours and shadow, and the colours of the title buttons' captions.
     void Einstellungen_Anwenden(const TEinstellungen& Einstellungen);
-    // The corner, the header picture and the title buttons' faces of the skin.
-    void Bilder_Setzen(const TLayoutbilder& Bilder);
+    // The corner, the header picture and the title buttons' faces of the skin, with their doubles
+    // for screens of more device pixels than pixels (empty where the skin has none).
+    void Bilder_Setzen(const TLayoutbilder& Bilder, const TLayoutbilder& Doppelt);
 
     // The state of the maximise switch: whether the window fills the screen.
     bool Maximiert() const;

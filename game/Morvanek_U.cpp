@@ -221,10 +221,11 @@ void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
 void TFMorvanek::Layout_Laden(const TFortschritt& fortschritt)
 {
     const TLayoutbilder bilder = Thema.Layout_Laden(fortschritt);
-    PKopf->Bilder_Setzen(bilder);
-    I_Ecke_ulinks->SetPicture(bilder.Ecke_ulinks);
-    I_Fuss->SetPicture(bilder.Fuss);
-    PLinks->Bilder_Setzen(bilder);
+    const TLayoutbilder doppelt = Thema.Doppelbilder_Laden(bilder);
+    PKopf->Bilder_Setzen(bilder, doppelt);
+    I_Ecke_ulinks->SetPicture(bilder.Ecke_ulinks, doppelt.Ecke_ulinks);
+    I_Fuss->SetPicture(bilder.Fuss, doppelt.Fuss);
+    PLinks->Bilder_Setzen(bilder, doppelt);
     update();
 }
 

@@ -44,7 +44,8 @@ public:
     // state of the maximise button), its position and the SetNr of the stones shown.
     TFensterstand Fensterstand() const;
     // Loads the sixteen skin bitmaps of Layout/ (see Layout_Laden.h) through the theme into the
-    // pictures and button faces, reporting the progress positions 1 to 36. A missing file leaves
+    // pictures and button faces, reporting the progress positions 1 to 36, and their doubles for
+    // screens of more device pixels than pixels where the skin has them. A missing file leaves
     // its picture empty; an unreadable one raises, and the window keeps its pictures.
     void Layout_Laden(const TFortschritt& Fortschritt = {});
     // Loads the theme's current stone set and shows it in the five colour pictures (37 to 46).

@@ -178,14 +178,15 @@ QList<TVeskButton*> TSeitenleiste::Befehlsknoepfe() const
     return {B_Spiel, B_Rueck, B_BListe, B_Hinweis, B_Info, B_Ende};
 }
 
-void TSeitenleiste::Bilder_Setzen(const TLayoutbilder& bilder)
+void TSeitenleiste::Bilder_Setzen(const TLayoutbilder& bilder, const TLayoutbilder& doppelt)
 {
-    I_Links->SetPicture(bilder.Links);
+    I_Links->SetPicture(bilder.Links, doppelt.Links);
     for (TVeskButton* knopf : Befehlsknoepfe()) {
         knopf->ButtNormal() = bilder.Butt_normal;
         knopf->ButtMarkiert() = bilder.Butt_markiert;
         knopf->ButtGedrueckt() = bilder.Butt_gedrueckt;
         knopf->ButtMaske() = bilder.Butt_Mask;
+        knopf->Doppelgesichter() = {doppelt.Butt_normal, doppelt.Butt_markiert, doppelt.Butt_gedrueckt};
     }
 }
 

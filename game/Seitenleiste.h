@@ -45,8 +45,9 @@ public:
     void Seitenleiste_Anordnen();
     // The colours and text styles of the buttons' captions and of the figures.
     void Einstellungen_Anwenden(const TEinstellungen& Einstellungen);
-    // The panel's picture and the command buttons' faces of the skin.
-    void Bilder_Setzen(const TLayoutbilder& Bilder);
+    // The panel's picture and the command buttons' faces of the skin, with their doubles for
+    // screens of more device pixels than pixels (empty where the skin has none).
+    void Bilder_Setzen(const TLayoutbilder& Bilder, const TLayoutbilder& Doppelt);
     // The pictures of the five colours beside their counts.
     void Farbbilder_Zeigen(const TSteinbilder& Steinbilder);
     // The counts of the game as they stand, and the sums back to zero.

@@ -70,21 +70,29 @@ void TSpielfeldbild::Alles_Zeichnen(const TSpielregeln& Regeln)
 
 void TSpielfeldbild::Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich) const
 {
-    if (Ziel == Bild.size()) {
+    const qreal verhaeltnis = Maler.device() ? Maler.device()->devicePixelRatioF() : 1.0;
+    if (Ziel == Bild.size() && verhaeltnis == 1.0) {
         const bool geglaettet = Maler.testRenderHint(QPainter::SmoothPixmapTransform);
         Maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
         Maler.drawImage(QRect(QPoint(0, 0), Ziel), Bild, Bild.rect());
         Maler.setRenderHint(QPainter::SmoothPixmapTransform, geglaettet);
         return;
     }
-    if (Ziel != Zellbilder_Ziel) {
+    // On a screen with more device pixels than pixels each cell is made at its size in device
+    // pixels and drawn unscaled, so that the stones stay sharp.
+    const QSize geraet = (QSizeF(Ziel) * verhaeltnis).toSize();
+    if (geraet != Zellbilder_Ziel) {
         Zellbilder.clear();
-        Zellbilder_Ziel = Ziel;
+        Zellbilder_Ziel = geraet;
     }
-    const QRect sichtbar = Bereich.isEmpty() ? QRect(QPoint(0, 0), Ziel) : Bereich;
+    Maler.save();
+    Maler.scale(1 / verhaeltnis, 1 / verhaeltnis);
+    // The part to repaint in device pixels, rounded outwards as the paint system rounds it.
+    const QRectF bereich = Bereich.isEmpty() ? QRectF(QPointF(0, 0), QSizeF(Ziel)) : QRectF(Bereich);
+    const QRect sichtbar = QRectF(bereich.topLeft() * verhaeltnis, bereich.size() * verhaeltnis).toAlignedRect();
     for (int s = 0; s < Spaltenanzahl; ++s)
         for (int z = 0; z < Zeilenanzahl; ++z) {
-            const QRect zelle = Zellrechteck(s, z, Ziel);
+            const QRect zelle = Zellrechteck(s, z, geraet);
             if (!zelle.intersects(sichtbar))
                 continue;
             const std::uint8_t code = Codes[std::size_t(s * Zeilenanzahl + z)];
@@ -95,6 +103,7 @@ void TSpielfeldbild::Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich)
             else
                 Maler.drawImage(zelle.topLeft(), Zellbild(code, zelle.size()));
         }
+    Maler.restore();
 }
 
 const QImage& TSpielfeldbild::Zellbild(std::uint8_t Code, QSize Groesse) const

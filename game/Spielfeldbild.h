@@ -54,12 +54,14 @@ public:
     void Alles_Zeichnen(const TSpielregeln& Regeln);
 
     // The board on the rectangle from (0, 0) to Ziel, width and height independently. At 736 × 480
-    // it is a 1:1 copy of Grundbild. At any other size each cell fills Zellrechteck, the
-    // place the stretched board image would give it, with its stone scaled smoothly to that size:
-    // from the stone's larger picture where the set has one, else from the 32 × 32 cell as
-    // Grundbild holds it. The scaled stones are kept per cell size and code until the size,
-    // the background or a stone image changes. Only the cells that meet Bereich (the part of the
-    // paint box to repaint, all of it when empty) are drawn.
+    // on a device of one device pixel per pixel it is a 1:1 copy of Grundbild. At any other size,
+    // and on a device of a higher device pixel ratio at every size, each cell fills Zellrechteck
+    // of the board's size in device pixels, the place the stretched board image would give it,
+    // with its stone scaled smoothly to that size in device pixels: from the stone's larger picture
+    // where the set has one, else from the 32 × 32 cell as Grundbild holds it. The scaled stones
+    // are kept per cell size and code until the size, the background or a stone image changes.
+    // Only the cells that meet Bereich (the part of the paint box to repaint, in pixels, all of it
+    // when empty) are drawn.
     void Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich = {}) const;
 
     const QImage& Grundbild() const { return Bild; }

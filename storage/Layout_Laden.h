@@ -22,13 +22,14 @@ struct TLayoutbilder {
 // One loading step of the skin: the position reported before the file is loaded (0: none), the
 // file, and the positions reported one after the other once it is loaded (none when Bis < Von).
 // A face of the command buttons counts one position for itself and one for each of the six
-// buttons it goes to.
+// buttons it goes to. A mask only says where a button reacts, so it has no double.
 struct TLayoutschritt {
     int Vorher;
     const char* Basis;
     QImage TLayoutbilder::*Bild;
     int Von;
     int Bis;
+    bool Maske = false;
 };
 
 inline constexpr TLayoutschritt Layoutschritte[] = {
@@ -39,17 +40,17 @@ inline constexpr TLayoutschritt Layoutschritte[] = {
     {5, "Links", &TLayoutbilder::Links, 0, -1},
     {6, "Minimize_1", &TLayoutbilder::Minimize_1, 6, 6},
     {0, "Minimize_2", &TLayoutbilder::Minimize_2, 7, 7},
-    {0, "Symb_Maske", &TLayoutbilder::Minimize_Maske, 8, 8},
+    {0, "Symb_Maske", &TLayoutbilder::Minimize_Maske, 8, 8, true},
     {0, "Maximize_1", &TLayoutbilder::Maximize_1, 6, 6},
     {0, "Maximize_2", &TLayoutbilder::Maximize_2, 7, 7},
-    {0, "Symb_Maske", &TLayoutbilder::Maximize_Maske, 8, 8},
+    {0, "Symb_Maske", &TLayoutbilder::Maximize_Maske, 8, 8, true},
     {0, "Close_1", &TLayoutbilder::Close_1, 6, 6},
     {0, "Close_2", &TLayoutbilder::Close_2, 7, 7},
-    {0, "Symb_Maske", &TLayoutbilder::Close_Maske, 8, 8},
+    {0, "Symb_Maske", &TLayoutbilder::Close_Maske, 8, 8, true},
     {0, "Butt_normal", &TLayoutbilder::Butt_normal, 9, 15},
     {0, "Butt_markiert", &TLayoutbilder::Butt_markiert, 16, 22},
     {0, "Butt_gedrückt", &TLayoutbilder::Butt_gedrueckt, 23, 29},
-    {0, "Butt_Mask", &TLayoutbilder::Butt_Mask, 30, 36},
+    {0, "Butt_Mask", &TLayoutbilder::Butt_Mask, 30, 36, true},
 };
 
 // Loading a stone set reports 37 for its first image and one more for each further one.
@@ -61,3 +62,10 @@ constexpr int Fortschritt_Letzte = 46;
 // budget, reporting the table's positions. A missing file leaves its image null; an unreadable one
 // raises TFehler (see Bild_Laden), and nothing is returned.
 TLayoutbilder Layout_Laden(const QString& Programmordner, TBildbudget& Budget, const TFortschritt& Fortschritt = {});
+
+// The doubles of the skin's pictures but the masks, drawn at twice their size for screens of more
+// device pixels than pixels: Basis@2x.bmp beside each file, counted in the budget. A double is
+// only kept when it is exactly twice the size of its picture in Einfach; one that is missing, of
+// another size or unreadable (whatever Bild_Laden raises) is left out without a word, as a skin
+// of the plain pictures alone is whole. No progress is reported.
+TLayoutbilder Doppelbilder_Laden(const QString& Programmordner, const TLayoutbilder& Einfach, TBildbudget& Budget);

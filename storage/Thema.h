@@ -20,6 +20,9 @@ public:
     // The sixteen skin bitmaps (see Layout_Laden.h), counted in the budget, with the progress
     // positions 1 to 36; an unreadable one raises TFehler.
     TLayoutbilder Layout_Laden(const TFortschritt& Fortschritt = {});
+    // Their doubles beside them (see Doppelbilder_Laden in Layout_Laden.h), counted in the budget;
+    // never raises.
+    TLayoutbilder Doppelbilder_Laden(const TLayoutbilder& Einfach);
     // The stones of the current set into Steinbilder (see TSteinsatzwahl::Steine_Laden): positions
     // 37 to 46; an unreadable file raises, and what was loaded before it stays.
     void Steine_Laden(const TFortschritt& Fortschritt = {});

@@ -24,6 +24,14 @@ struct TErwartetesBild {
     int Hoehe;
 };
 
+// The skin pictures that also come at twice their size: all but the masks.
+// clang-format off
+const char* const Doppelte_Skinbilder[] = {
+    "Kopf", "Ecke_olinks", "Ecke_ulinks", "Fuss", "Links", "Minimize_1", "Minimize_2", "Maximize_1",
+    "Maximize_2", "Close_1", "Close_2", "Butt_normal", "Butt_markiert", "Butt_gedr\xC3\xBC" "ckt",
+};
+// clang-format on
+
 double Helligkeit(QRgb pixel) { return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel); }
 
 double Mittlere_Helligkeit(const QImage& bild)
@@ -93,11 +101,37 @@ TEST_F(Bildgenerator, EverySkinBitmapHasItsNameAndSize)
         SCOPED_TRACE(erwartet.Pfad);
         EXPECT_EQ(Bitmap(QString::fromUtf8(erwartet.Pfad)).size(), QSize(erwartet.Breite, erwartet.Hoehe));
     }
-    EXPECT_EQ(QDir(Pfad("Layout")).entryList(QDir::Files).size(), std::size(skin));
+    EXPECT_EQ(QDir(Pfad("Layout")).entryList(QDir::Files).size(), std::size(skin) + std::size(Doppelte_Skinbilder));
     // The name with ü is stored in UTF-8 bytes.
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Ordner->path().toStdString()) / "Layout"
                                         / "Butt_gedr\xC3\xBC"
                                           "ckt.bmp"));
+}
+
+// Every skin picture but the two masks is drawn a second time at twice its size, under its name
+// with @2x before the extension: the same drawing, so that shrunk smoothly it comes close to the
+// plain picture, and sharper than the plain picture blown up.
+TEST_F(Bildgenerator, EverySkinPictureButTheMasksHasADoubleOfTheSameDrawing)
+{
+    for (const char* basis : Doppelte_Skinbilder) {
+        SCOPED_TRACE(basis);
+        const QString name = QString::fromUtf8(basis);
+        const QImage einfach = Bitmap("Layout/" + name + ".bmp").convertToFormat(QImage::Format_RGB32);
+        const QImage doppelt = Bitmap("Layout/" + name + "@2x.bmp").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(doppelt.size(), einfach.size() * 2);
+        const QImage verkleinert = doppelt.scaled(einfach.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       .convertToFormat(QImage::Format_RGB32);
+        double abstand = 0;
+        for (int y = 0; y < einfach.height(); ++y)
+            for (int x = 0; x < einfach.width(); ++x)
+                abstand += Farbabstand(verkleinert.pixel(x, y), einfach.pixel(x, y));
+        EXPECT_LT(abstand / (einfach.width() * einfach.height()), 24.0);
+        // The foot strip and the side panel are bands of tones, one to a row or column: their double
+        // is their blow-up. Everything else has shapes drawn on it.
+        if (name != "Fuss" && name != "Links") {
+            EXPECT_NE(doppelt, einfach.scaled(doppelt.size())) << "not the plain picture blown up";
+        }
+    }
 }
 
 TEST_F(Bildgenerator, MasksAreBlackOnTheButtonAndWhiteAround)

@@ -21,12 +21,19 @@ folder=$prefix/lib/tavelin
 
 [ -f "$folder/tavelin" ] && [ -x "$folder/tavelin" ] || fail "no executable $folder/tavelin"
 
+# Every picture but the two masks comes also at twice its size, as <name>@2x.bmp.
 layout=(Kopf Ecke_olinks Ecke_ulinks Fuss Links Minimize_1 Minimize_2 Maximize_1 Maximize_2
-        Close_1 Close_2 Symb_Maske Butt_normal Butt_markiert Butt_gedrückt Butt_Mask)
+        Close_1 Close_2 Butt_normal Butt_markiert Butt_gedrückt)
 for name in "${layout[@]}"; do
+  for file in "$name.bmp" "$name@2x.bmp"; do
+    [ -s "$folder/Layout/$file" ] || fail "missing Layout/$file"
+  done
+done
+for name in Symb_Maske Butt_Mask; do
   [ -s "$folder/Layout/$name.bmp" ] || fail "missing Layout/$name.bmp"
 done
-[ "$(find "$folder/Layout" -type f | wc -l)" -eq 16 ] || fail "Layout/ holds other files than the sixteen"
+[ "$(find "$folder/Layout" -type f | wc -l)" -eq 30 ] ||
+  fail "Layout/ holds other files than the sixteen pictures and their fourteen doubles"
 
 sets=0
 for set in "$folder"/SET*/; do

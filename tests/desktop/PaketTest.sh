@@ -27,7 +27,8 @@ sanitizer='lib(asan|ubsan|tsan|lsan)'
 
 root=$work/root
 dpkg -x "$deb" "$root"
-for path in usr/lib/tavelin/tavelin usr/lib/tavelin/Layout/Kopf.bmp usr/lib/tavelin/SET1_Kugeln/Steine1.bmp \
+for path in usr/lib/tavelin/tavelin usr/lib/tavelin/Layout/Kopf.bmp usr/lib/tavelin/Layout/Kopf@2x.bmp \
+            usr/lib/tavelin/Layout/Butt_normal@2x.bmp usr/lib/tavelin/SET1_Kugeln/Steine1.bmp \
             usr/share/applications/example.tavelin.Tavelin.desktop \
             usr/share/metainfo/example.tavelin.Tavelin.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/tavelin.svg usr/share/icons/hicolor/512x512/apps/tavelin.png \

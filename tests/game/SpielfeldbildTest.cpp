@@ -178,6 +178,52 @@ TEST(Spielfeldbild, LargerBoardsShowEachStoneScaledSmoothlyToItsCell)
     EXPECT_EQ(ausgabe.copy(r), Steinbilder.Gross[1].scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+// On a screen of more device pixels than pixels every cell is made at its size in device pixels,
+// from the larger picture where the set has one, at the normal size of the board too; at one device
+// pixel per pixel the normal size stays the plain copy of the board image.
+TEST(Spielfeldbild, OnAScaledScreenEachStoneIsScaledToTheCellsSizeInDevicePixels)
+{
+    TSteinbilder Steinbilder;
+    for (int code = 1; code <= 10; ++code)
+        Steinbilder[code] = Muster(32, 32, code);
+    Steinbilder.Gross[1] = Muster(128, 128, 1);
+    TSpielfeldbild feldbild(Steinbilder);
+    feldbild.Hintergrund_Setzen(Hintergrundfarbe);
+    const std::uint8_t codes[] = {1, 3, Leer};
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z)
+            feldbild.Stein_Zeichnen(s, z, codes[(s + z) % std::size(codes)]);
+
+    struct TFall {
+        qreal Verhaeltnis;
+        QSize Ziel;
+    };
+    const TFall faelle[] = {{2.0, {736, 480}},  {2.0, {1000, 650}}, {1.5, {736, 480}},
+                            {1.5, {1001, 651}}, {1.25, {883, 577}}, {1.0, {736, 480}}};
+    for (const TFall& fall : faelle) {
+        const QSize geraet = (QSizeF(fall.Ziel) * fall.Verhaeltnis).toSize();
+        QImage ausgabe(geraet, QImage::Format_RGB32);
+        ausgabe.setDevicePixelRatio(fall.Verhaeltnis);
+        QPainter maler(&ausgabe);
+        feldbild.Zeichnen(maler, fall.Ziel);
+        maler.end();
+        for (int s = 0; s < 3; ++s) {
+            const std::uint8_t code = codes[s];
+            const QRect r = Zellrechteck(s, 0, geraet);
+            SCOPED_TRACE(testing::Message() << "code " << int(code) << " at " << fall.Verhaeltnis << " on "
+                                            << fall.Ziel.width() << " × " << fall.Ziel.height());
+            QImage erwartet = Zelle(feldbild.Grundbild(), s, 0);
+            if (r.size() != erwartet.size())
+                erwartet = (code == 1 ? Steinbilder.Gross[1] : erwartet)
+                               .scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
+            QImage gezeigt = ausgabe.copy(r);
+            gezeigt.setDevicePixelRatio(1);
+            EXPECT_EQ(gezeigt, erwartet);
+        }
+    }
+}
+
 // A repaint of part of the paint box draws the cells that meet it and leaves the rest alone.
 TEST(Spielfeldbild, DrawsOnlyTheCellsThatMeetTheRepaintedPart)
 {

@@ -8,10 +8,12 @@
 #include "Startpositionen.h"
 #include "Steinsaetze.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -112,6 +114,67 @@ TEST_F(Layout_LadenTest, APipeOrADeviceAtASkinPictureEndsTheStartAtOnce)
             f.write(vorher);
             Budget = TBildbudget();
         }
+}
+
+// A double of each picture but the masks comes with the generated skin. One of another size than
+// twice its picture's, one that is no bitmap, a missing one, and a pipe, a device or anything else
+// in a double's place leave just that double out: no error, no wait, the others stay.
+TEST_F(Layout_LadenTest, ADoubleIsKeptOnlyAtTwiceItsPicturesSizeAndAFaultyOneIsLeftOut)
+{
+    const TLayoutbilder einfach = Layout_Laden(Ordner.path(), Budget);
+    const TLayoutbilder doppelt = Doppelbilder_Laden(Ordner.path(), einfach, Budget);
+    for (const TLayoutschritt& schritt : Layoutschritte) {
+        SCOPED_TRACE(schritt.Basis);
+        EXPECT_EQ((doppelt.*schritt.Bild).isNull(), schritt.Maske);
+        if (!schritt.Maske) {
+            EXPECT_EQ((doppelt.*schritt.Bild).size(), (einfach.*schritt.Bild).size() * 2);
+        }
+    }
+
+    const auto schreiben = [](const QString& datei, const QByteArray& inhalt) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+    };
+    const auto bmp = [](QSize groesse) {
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "BMP");
+        return bytes;
+    };
+    const QString kopf = Ordner.filePath("Layout/Kopf@2x.bmp");
+    const struct {
+        const char* fall;
+        std::function<void()> verderben;
+    } faelle[] = {
+        {"one pixel too wide", [&] { schreiben(kopf, bmp(einfach.Kopf.size() * 2 + QSize(1, 0))); }},
+        {"the plain size", [&] { schreiben(kopf, bmp(einfach.Kopf.size())); }},
+        {"no bitmap", [&] { schreiben(kopf, "kein Bild"); }},
+        {"missing", [&] { ASSERT_TRUE(QFile::remove(kopf)); }},
+    };
+    const auto pruefen = [&](const std::string& fall) {
+        const TLayoutbilder geladen = Ohne_Warten(
+            [&] {
+                TBildbudget budget;
+                return Doppelbilder_Laden(Ordner.path(), einfach, budget);
+            },
+            Ordner.filePath("Layout"));
+        EXPECT_TRUE(geladen.Kopf.isNull()) << fall;
+        EXPECT_EQ(geladen.Fuss.size(), einfach.Fuss.size() * 2) << fall;
+    };
+    for (const auto& fall : faelle) {
+        fall.verderben();
+        pruefen(fall.fall);
+    }
+    for (const TSonderart art : Alle_Sonderarten) {
+        QFile::remove(kopf);
+        Sonderdatei_Anlegen(kopf, art);
+        pruefen(Sonderartname(art));
+        Sonderdatei_Entfernen(kopf);
+    }
 }
 
 } // namespace

@@ -9,6 +9,9 @@ int main(int argc, char** argv)
 {
     // Set here, before the application exists: ctest's environment does not reach test discovery.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef TAVELIN_SKALIERUNG
+    qputenv("QT_SCALE_FACTOR", TAVELIN_SKALIERUNG);
+#endif
     QApplication app(argc, argv);
     Schriften_Einrichten();
     ::testing::InitGoogleTest(&argc, argv);
