@@ -26,6 +26,7 @@ TSpielbrett::TSpielbrett(const TSteinbilder& bilder, TSpielsteuerung& spielsteue
     setMouseTracking(true);
     // The board holds the keyboard focus, so that no command button catches Enter or Escape.
     setFocusPolicy(Qt::StrongFocus);
+    Brettzugang_Einrichten();
     Steuerung_Verbinden();
 }
 
@@ -48,11 +49,12 @@ void TSpielbrett::Spielfeld_Ausgeben()
 {
     Bereich_Aktualisieren(Geaendert);
     Geaendert = QRegion();
+    Ansage.Brett_Melden(Regeln(), Markenzelle);
 }
 
 void TSpielbrett::Alles_Zeigen()
 {
-    Feldbild.Alles_Zeichnen(Spielsteuerung.Regeln());
+    Feldbild.Alles_Zeichnen(Regeln());
     Geaendert = QRegion(Feldbild.Grundbild().rect());
     Spielfeld_Ausgeben();
 }
@@ -100,6 +102,7 @@ void TSpielbrett::Marke_Setzen(TZelle zelle)
     Markenzelle = zelle;
     if (Sichtbar)
         Bereich_Aktualisieren(QRegion(alt) + Bildzelle(zelle));
+    Ansage.Marke_Melden(zelle);
 }
 
 void TSpielbrett::Marke_Bewegen(int taste)
@@ -168,5 +171,5 @@ void TSpielbrett::Zelle_Klicken(TZelle zelle) { Spielsteuerung.Zelle_Klicken(zel
 
 void TSpielbrett::mouseMoveEvent(QMouseEvent* event)
 {
-    setCursor(Zeigerform(Spielsteuerung.Regeln(), event->position().toPoint(), size()));
+    setCursor(Zeigerform(Regeln(), event->position().toPoint(), size()));
 }

@@ -4,8 +4,10 @@
 // keyboard cursor. It talks to the game controller directly: it draws the cells the controller
 // reports, hands it the player's clicks and the board's keys (Space and Enter on the cursor's
 // cell, Escape), shows the hint on the cursor and sets the pointer shape over the stones. The
-// controller is the program's and outlives the paint box.
+// controller is the program's and outlives the paint box. A screen reader reads it as a table of
+// cells (Brettzugang) and hears each change it shows.
 
+#include "Brettzugang.h"
 #include "Spielfeldbild.h"
 #include "Spielsteuerung.h"
 
@@ -19,6 +21,7 @@ public:
     // Draws from Bilder, which the owner keeps alive and reloads in place when the set changes.
     TSpielbrett(const TSteinbilder& Bilder, TSpielsteuerung& Spielsteuerung, QWidget* parent);
 
+    const TSpielregeln& Regeln() const { return Spielsteuerung.Regeln(); }
     TSpielfeldbild& Spielfeldbild() { return Feldbild; }
     const TSpielfeldbild& Spielfeldbild() const { return Feldbild; }
 
@@ -65,4 +68,5 @@ private:
     QRegion Geaendert;
     TZelle Markenzelle{Mittelspalte, Letzte_Zeile};
     bool Sichtbar = false;
+    TBrettansage Ansage{*this};
 };

@@ -23,3 +23,5 @@ void Ansagen(QAccessibleEvent& ereignis)
     else
         QAccessible::updateAccessibility(&ereignis);
 }
+
+bool Ansage_Gehoert() { return Empfaenger() || QAccessible::isActive(); }

@@ -14,3 +14,7 @@ void Ansageempfaenger_Setzen(TAnsageempfaenger empfaenger);
 
 // Passes the event to the receiver.
 void Ansagen(QAccessibleEvent& ereignis);
+
+// Whether an announcement would reach anyone: a screen reader that Qt serves, or a test's receiver.
+// Whoever has many announcements to work out asks first.
+bool Ansage_Gehoert();
