@@ -61,7 +61,8 @@ protected:
         Brett->setGeometry(0, 0, Spielfeldbreite, Spielfeldhoehe);
         Daneben = new QLineEdit(&Fenster);
         Daneben->move(0, Spielfeldhoehe);
-        Fenster.resize(Spielfeldbreite, Spielfeldhoehe + 40);
+        // Away from the screen's corner, so that a place on the board and on the screen differ.
+        Fenster.setGeometry(100, 60, Spielfeldbreite, Spielfeldhoehe + 40);
         Fenster.show();
         Fenster.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenster));
