@@ -38,7 +38,7 @@ std::set<int> Abweichende(const std::vector<QString>& vorher, const std::vector<
     return zellen;
 }
 
-// The cells that are selected in one view and not in the other.
+// The cells selected afterwards that were not selected before.
 std::set<int> Hinzugekommene(const std::vector<bool>& vorher, const std::vector<bool>& nachher)
 {
     std::set<int> zellen;
@@ -164,9 +164,13 @@ TEST_F(Brettzugang, TheBoardIsATableOfFifteenRowsAndTwentyThreeColumnsNamedSpiel
 
 TEST_F(Brettzugang, EachCellIsNamedByTheColourOfItsStoneHighlightedOrNot)
 {
+    // The plain stones, the highlighted ones, the empty cell.
+    // clang-format off
     const std::map<std::uint8_t, QString> namen = {
-        {1, "Blau"}, {2, "Gelb"}, {3, "Grün"}, {4, "Lila"}, {5, "Rot"}, {6, "Blau"},
-        {7, "Gelb"}, {8, "Grün"}, {9, "Lila"}, {10, "Rot"}, {Leer, "leer"}};
+        {1, "Blau"}, {2, "Gelb"}, {3, "Grün"}, {4, "Lila"}, {5, "Rot"},
+        {6, "Blau"}, {7, "Gelb"}, {8, "Grün"}, {9, "Lila"}, {10, "Rot"},
+        {Leer, "leer"}};
+    // clang-format on
     const TZelle gruppe = *Gruppenstein<TZelle>(Steuerung.Regeln());
     std::set<std::uint8_t> gesehen;
     // The dealt board, its group highlighted, and the board after the group went.
@@ -269,7 +273,8 @@ TEST_F(Brettzugang, EachMoveAnnouncesTheCellsWhoseNameOrSelectionItChanged)
         EXPECT_EQ(Gemeldete(QAccessible::SelectionRemove), weg) << schritt.Name;
         // The cursor stands on the clicked stone, whose points come and go with its highlight.
         const bool punkte_neu = hinzu.count(Index(gruppe)) || weg.count(Index(gruppe));
-        EXPECT_EQ(Gemeldete(QAccessible::DescriptionChanged), punkte_neu ? std::set<int>{Index(gruppe)} : std::set<int>{})
+        EXPECT_EQ(Gemeldete(QAccessible::DescriptionChanged),
+                  punkte_neu ? std::set<int>{Index(gruppe)} : std::set<int>{})
             << schritt.Name;
     }
 }
