@@ -3,8 +3,8 @@
 # then builds Tavelin.
 #   ./build.sh play    builds the optimised game in build/release and starts it
 #   ./build.sh test    builds the tests under AddressSanitizer and UBSan with warnings as errors in
-#                      build/test, which also builds the optimised game in build/release (with its
-#                      benchmarks) and the tests that run threads under ThreadSanitizer in
+#                      build/test, which also builds the optimised game in build/release and the
+#                      tests that run threads under ThreadSanitizer in
 #                      build/test/tsan; then runs every test, and ends with ctest's summary
 #   ./build.sh package builds the optimised game and makes a Debian package of it in build/release
 set -euo pipefail
@@ -35,8 +35,7 @@ case "$1" in
     exec build/release/bin/tavelin
     ;;
   test)
-    # The test build drives the optimised build and the ThreadSanitizer build (cmake/Nebenbauten.cmake),
-    # whose benchmarks and tests are built too, so that a change that breaks one shows here.
+    # The test build drives the optimised build and the ThreadSanitizer build (cmake/Nebenbauten.cmake).
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVELIN_SANITIZE=ON -DTAVELIN_WERROR=ON >/dev/null
     cmake --build build/test -j "$jobs"
     cd build/test

@@ -2,7 +2,8 @@
 # cover everything the test command checks:
 # - the optimised build, configured as ./build.sh play and package configure it
 #   (cmake/Auslieferung.args) and in the same folder, build/release: the whole-program tests run
-#   its program, install it and package it, and its benchmarks are compiled there;
+#   its program, install it and package it. No test runs the benchmarks, so they are left to
+#   bench/report, which builds them;
 # - a ThreadSanitizer build, in tsan/ here, of the tests marked THREADS (tavelin_add_test): their
 #   cases join this build's ctest, named tsan.<case> and labelled tsan.
 # Each is configured on its first build and again when its arguments change; afterwards its own
@@ -25,7 +26,7 @@ function(tavelin_nebenbau name ordner argumente ziele)
 endfunction()
 
 file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/Auslieferung.args auslieferung REGEX "^-")
-tavelin_nebenbau(tavelin_release ${TAVELIN_RELEASE_DIR} "${auslieferung}" "all;tavelin_benchmarks")
+tavelin_nebenbau(tavelin_release ${TAVELIN_RELEASE_DIR} "${auslieferung}" all)
 tavelin_nebenbau(tavelin_tsan ${TAVELIN_TSAN_DIR}
                  "-GNinja;-DCMAKE_BUILD_TYPE=Debug;-DTAVELIN_TSAN=ON;-DTAVELIN_WERROR=${TAVELIN_WERROR}"
                  tavelin_thread_tests)

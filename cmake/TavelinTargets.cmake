@@ -260,7 +260,7 @@ function(tavelin_strict_strings)
 endfunction()
 
 # tavelin_add_benchmark(NAME SOURCES src... LIBS lib...)
-# Built by the target tavelin_benchmarks (the test command builds it in the optimised build), not
+# Built by the target tavelin_benchmarks (bench/report builds it in an optimised build), not
 # by default, so that ./build.sh play and package compile only what ships.
 function(tavelin_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -23,6 +23,19 @@ protected:
         return ids.size() == 1 ? ids.first() : QString();
     }
 
+    // Highlights a group with a click and removes it with a second one; `anfang` is the board
+    // before the first.
+    void Gruppe_Entfernen(QImage& anfang) const
+    {
+        anfang = Ruhig(Brett);
+        ASSERT_FALSE(anfang.isNull());
+        const QPoint zelle = Gruppe_Anklicken(Brett, anfang);
+        ASSERT_NE(zelle, QPoint(-1, -1));
+        const QImage markiert = Ruhig(Brett);
+        Klicken(zelle);
+        ASSERT_TRUE(Geaendert(Brett, markiert));
+    }
+
     void Tasten(const QString& fenster, const QStringList& tasten) const
     {
         Aktivieren(fenster);
@@ -61,13 +74,8 @@ TEST_F(SpielablaufTest, AGameFromTheFirstClickToTheHighScoreTable)
     }
 
     // A first click on a group highlights it, a second one removes it.
-    const QImage anfang = Ruhig(Brett);
-    ASSERT_FALSE(anfang.isNull());
-    const QPoint zelle = Gruppe_Anklicken(Brett, anfang);
-    ASSERT_NE(zelle, QPoint(-1, -1));
-    const QImage markiert = Ruhig(Brett);
-    Klicken(zelle);
-    ASSERT_TRUE(Geaendert(Brett, markiert));
+    QImage anfang;
+    ASSERT_NO_FATAL_FAILURE(Gruppe_Entfernen(anfang));
     const QImage entfernt = Ruhig(Brett);
     EXPECT_NE(entfernt, anfang);
 
@@ -149,13 +157,7 @@ TEST_F(SpielablaufTest, AGameEndedByASignalComesBackAtTheNextStart)
         ASSERT_TRUE(Warten_Bis([&] { return !(fenster = Hauptfenster()).isEmpty(); }, 20000));
         ASSERT_TRUE(Warten_Bis([&] { return !inhalt().isEmpty(); }, 10000));
         const QByteArray neu = inhalt();
-        anfang = Ruhig(Brett);
-        ASSERT_FALSE(anfang.isNull());
-        const QPoint zelle = Gruppe_Anklicken(Brett, anfang);
-        ASSERT_NE(zelle, QPoint(-1, -1));
-        const QImage markiert = Ruhig(Brett);
-        Klicken(zelle);
-        ASSERT_TRUE(Geaendert(Brett, markiert));
+        ASSERT_NO_FATAL_FAILURE(Gruppe_Entfernen(anfang));
         ASSERT_TRUE(Warten_Bis([&] { return inhalt() != neu; }, 10000));
         fensterbereich = Innen(fenster);
         vorher = Ruhig(fensterbereich);
