@@ -60,10 +60,16 @@ void TProgramm::Laden()
 
 void TProgramm::Erste_Partie()
 {
-    if (const auto partie = Partie_Lesen(Daten))
+    const auto partie = Partie_Lesen(Daten);
+    if (partie)
         Spielsteuerung.Partie_Fortsetzen(*partie);
     else
         Spielsteuerung.Neues_Spielfeld();
+    // Kept from here on: a game just read back lies on the disk already and is not written again.
+    QObject::connect(&Spielsteuerung, &TSpielsteuerung::Partie_Geaendert, FMorvanek.get(),
+                     [this] { Partie_Behalten(); });
+    if (!partie)
+        Partie_Behalten();
 }
 
 void TProgramm::Partie_Behalten()
@@ -125,7 +131,6 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt, &TFMorvanek::Bestenliste_Verlangt, haupt, [this] { Zeigen(*FHiScore); });
     QObject::connect(haupt, &TFMorvanek::Programmhinweise_Verlangt, haupt, [this] { Zeigen(*FProgInfo); });
     QObject::connect(haupt, &TFMorvanek::Info_Verlangt, haupt, [this] { Zeigen(*FInfo); });
-    QObject::connect(&Spielsteuerung, &TSpielsteuerung::Partie_Geaendert, haupt, [this] { Partie_Behalten(); });
     QObject::connect(&Spielsteuerung, &TSpielsteuerung::Spiel_Beendet, haupt, [this](quint16 gesamt) {
         Partie_Vergessen(Daten);
         Befehl_Ausfuehren([this, gesamt] { Spielende_Auswerten(*FMorvanek, gesamt, Punkte, *FName, *FHiScore); });
