@@ -16,6 +16,9 @@ TKindprozess::TKindprozess(const QString& programm, const QStringList& argumente
     Prozess.setWorkingDirectory(arbeitsordner);
     Prozess.setProcessChannelMode(kanaele);
     Prozess.start(programm, argumente);
+    // Until the parent has taken in the news that the child runs, state() says Starting even
+    // while the child already works: a test that asks for Running must not see that.
+    Prozess.waitForStarted(30000);
 }
 
 TKindprozess::~TKindprozess()
