@@ -81,6 +81,8 @@ void TFMorvanek::Aktionen_Anlegen()
     A_Wieder->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     A_Wiederholen = Aktion(this, "&Spielfeld wiederholen", Qt::CTRL | Qt::Key_R,
                            "dasselbe Spielfeld noch einmal spielen (Strg + R)");
+    A_Tagesspiel = Aktion(this, "Spiel des &Tages", Qt::CTRL | Qt::Key_D,
+                          "das Spielfeld des Tages spielen, für alle dasselbe (Strg + D)");
     A_BListe = Aktion(this, "&Bestenliste", Qt::CTRL | Qt::Key_B, "Zeigt die Highscore - Tabelle an");
     A_FOriginal = Aktion(this, "&Fenster Originalgröße", Qt::CTRL | Qt::Key_O);
     A_PHinweise = Aktion(this, "&Programmhinweise", Qt::Key_F1, "Bedienungsanleitung des Spieles");
@@ -90,6 +92,7 @@ void TFMorvanek::Aktionen_Anlegen()
     A_Wieder->setEnabled(false);
     connect(A_NSpiel, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Neues_Spielfeld);
     connect(A_Wiederholen, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Spielfeld_Wiederholen);
+    connect(A_Tagesspiel, &QAction::triggered, this, &TFMorvanek::Tagesspiel_Zeigen);
     connect(A_Rueck, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Zug_Zuruecknehmen);
     connect(A_Wieder, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Zug_Wiederherstellen);
     connect(A_Tipp, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Tipp_Anfordern);
@@ -105,7 +108,8 @@ void TFMorvanek::Namen_Vergeben()
     // clang-format off
     const std::pair<QObject*, const char*> namen[] = {
         {PFuss, "PFuss"}, {I_Ecke_ulinks, "I_Ecke_ulinks"}, {I_Fuss, "I_Fuss"}, {PB, "PB"}, {A_NSpiel, "A_NSpiel"},
-        {A_Rueck, "A_Rueck"}, {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_BListe, "A_BListe"},
+        {A_Rueck, "A_Rueck"}, {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_Tagesspiel, "A_Tagesspiel"},
+        {A_BListe, "A_BListe"},
         {A_FOriginal, "A_FOriginal"}, {A_PHinweise, "A_PHinweise"}, {A_Info, "A_Info"}, {A_Tipp, "A_Tipp"},
         {M_Rigth, "M_Rigth"}, {M_Hilfe, "M_Hilfe"}, {M_Beenden, "M_Beenden"}};
     // clang-format on
@@ -143,6 +147,7 @@ void TFMorvanek::Menue_Anlegen()
     M_Rigth = new QMenu(this);
     M_Rigth->addAction(A_NSpiel);
     M_Rigth->addAction(A_Wiederholen);
+    M_Rigth->addAction(A_Tagesspiel);
     M_Rigth->addSeparator();
     M_Rigth->addAction(A_Rueck);
     M_Rigth->addAction(A_Wieder);
@@ -250,6 +255,12 @@ void TFMorvanek::BLeftRightClick(TRichtung richtung)
     Steine_Laden();
     PB->Alles_Zeigen();
     PLinks->Steinsatz_Nennen(Thema.Steinsaetze().Name());
+}
+
+void TFMorvanek::Tagesspiel_Zeigen()
+{
+    Spielsteuerung.Spiel_Des_Tages(QDateTime::currentDateTime());
+    PLinks->Steinsatz_Nennen(QStringLiteral("Spiel des Tages"));
 }
 
 void TFMorvanek::Menue_Zeigen(Qt::MouseButton button, QPoint punkt)

@@ -55,6 +55,8 @@ public:
     void FormKeyPress(char32_t Key);
     void Originalgre1Click();
     void BLeftRightClick(TRichtung Richtung);
+    // Deals the board of the day and says so for a moment where a new stone set is named.
+    void Tagesspiel_Zeigen();
     void B_MinimizeClick();
     void Spiel_Beenden();
 
@@ -90,6 +92,7 @@ private:
     QAction* A_Rueck;
     QAction* A_Wieder;
     QAction* A_Wiederholen;
+    QAction* A_Tagesspiel;
     QAction* A_BListe;
     QAction* A_FOriginal;
     QAction* A_PHinweise;

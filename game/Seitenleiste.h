@@ -53,7 +53,7 @@ public:
     // The counts of the game as they stand, and the sums back to zero.
     void Anzeige_Aktualisieren(const TSpielregeln& Regeln);
     void Anzeige_Nullen();
-    // Shows the folder name of the stone set for a moment.
+    // Shows the folder name of the stone set, or another short note about the board, for a moment.
     void Steinsatz_Nennen(const QString& Name);
 
 signals:

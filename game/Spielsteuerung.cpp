@@ -1,5 +1,7 @@
 #include "Spielsteuerung.h"
 
+#include "Tagesbrett.h"
+
 TSpielsteuerung::TSpielsteuerung(QObject* eltern) : QObject(eltern)
 {
     Spielregeln.Beobachter_Setzen(this);
@@ -33,6 +35,16 @@ void TSpielsteuerung::Spielfeld_Wiederholen()
     const TAusgabe ausgabe = Spielregeln.Ausgabe();
     Spielregeln.Spiel_Zuruecksetzen();
     Spielregeln.Spielfeld_Fuellen(ausgabe);
+    Neues_Spiel_Zeigen();
+}
+
+void TSpielsteuerung::Spiel_Des_Tages(const QDateTime& jetzt)
+{
+    const QDate tag = jetzt.toLocalTime().date();
+    Spielregeln.Spiel_Zuruecksetzen();
+    Spielregeln.Spielfeld_Fuellen(Tagesausgabe(std::chrono::year_month_day{std::chrono::year(tag.year()),
+                                                                           std::chrono::month(unsigned(tag.month())),
+                                                                           std::chrono::day(unsigned(tag.day()))}));
     Neues_Spiel_Zeigen();
 }
 

@@ -8,6 +8,7 @@
 #include "Tastenpuffer.h"
 #include "Tippgeber.h"
 
+#include <QDateTime>
 #include <QObject>
 
 class TSpielsteuerung : public QObject, private TSpielbeobachter {
@@ -27,6 +28,9 @@ public:
     void Neues_Spielfeld();
     // The board of the current game dealt again from its seed and colours, as a new game.
     void Spielfeld_Wiederholen();
+    // The board of the day of the player's local date at that moment, as a new game: five colours,
+    // whatever the hidden code set for the next board, which stays as it was.
+    void Spiel_Des_Tages(const QDateTime& Jetzt);
     // Puts a kept game back as the game in play. One with no move left cannot go on: a new board is
     // dealt instead.
     void Partie_Fortsetzen(const TPartie& Partie);

@@ -16,6 +16,7 @@
 #include "Sonderdateien.h"
 #include "Spielbrett.h"
 #include "Startpositionen.h"
+#include "Tagesbrett.h"
 #include "VeskButton.h"
 #include "Zugleiste.h"
 
@@ -208,8 +209,8 @@ TEST_F(MorvanekTest, RightButtonOpensTheMenuAndNeverSelects)
     for (QAction* a : Kind<QMenu>(*Fenster, "M_Rigth")->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(eintraege,
-              QStringList({"&neues Spielfeld", "&Spielfeld wiederholen", "-", "&Rückgängig", "&Wiederherstellen",
-                           "&Tipp", "-", "&Bestenliste", "-", "&Hilfe", "-", "&Beenden"}));
+              QStringList({"&neues Spielfeld", "&Spielfeld wiederholen", "Spiel des &Tages", "-", "&Rückgängig",
+                           "&Wiederherstellen", "&Tipp", "-", "&Bestenliste", "-", "&Hilfe", "-", "&Beenden"}));
     EXPECT_EQ(A("A_Wiederholen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(A("A_Wieder")->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
@@ -232,6 +233,24 @@ TEST_F(MorvanekTest, TypedCharactersSetTheColoursOfTheNextBoard)
     EXPECT_NE(L("L_Blau")->Caption(), "0");
     for (TLabel3D* l : {L("L_Gruen"), L("L_Lila"), L("L_Rot")})
         EXPECT_EQ(l->Caption(), "0");
+}
+
+// Ctrl+D deals the board of today's date with five colours, whatever code was typed, and the side
+// panel says for a moment what it is.
+TEST_F(MorvanekTest, CtrlDDealsTheBoardOfTheDayAndSaysSo)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    Tippen("plomb2");
+    QTest::keyClick(f.windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    const QDate heute = QDate::currentDate();
+    const std::chrono::year_month_day tag{std::chrono::year(heute.year()), std::chrono::month(unsigned(heute.month())),
+                                          std::chrono::day(unsigned(heute.day()))};
+    EXPECT_TRUE(Tag_Der_Ausgabe(f.Regeln().Ausgabe(), tag, 2).has_value());
+    for (TLabel3D* l : {L("L_Blau"), L("L_Gelb"), L("L_Gruen"), L("L_Lila"), L("L_Rot")})
+        EXPECT_NE(l->Caption(), "0");
+    EXPECT_TRUE(L("L_Steinsatz")->isVisible());
+    EXPECT_EQ(L("L_Steinsatz")->Caption(), "Spiel des Tages");
 }
 
 TEST_F(MorvanekTest, BothRedoShortcutsPutBackWhatCtrlZTookBack)

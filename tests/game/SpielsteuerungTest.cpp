@@ -197,6 +197,30 @@ TEST_F(SpielsteuerungTest, TheSameBoardAgainIsAFreshGameThatEndsAndScoresAgain)
     EXPECT_EQ(Regeln().Farbanzahl(), 4);
 }
 
+// The board of the day depends on the player's local date alone: the same in the first and the
+// last second of a day, another the next day, dealt again as itself, and always of five colours
+// while the hidden code keeps acting on the next new board.
+TEST_F(SpielsteuerungTest, TheBoardOfTheDayComesFromTheLocalDateAlone)
+{
+    Tippen("plomb1");
+    const QDate tag(2026, 12, 20);
+    Steuerung.Spiel_Des_Tages(QDateTime(tag, QTime(0, 0, 1)));
+    const TSpielstand morgens = Regeln().Spielstand();
+    EXPECT_EQ(Regeln().Ausgabe().Farbanzahl, 5);
+    Gruppe_Entfernen();
+    Steuerung.Spiel_Des_Tages(QDateTime(tag, QTime(23, 59, 59)));
+    EXPECT_EQ(Regeln().Spielstand(), morgens);
+    EXPECT_EQ(Regeln().Stufen().Anzahl(), 0);
+    Gruppe_Entfernen();
+    Steuerung.Spielfeld_Wiederholen();
+    EXPECT_EQ(Regeln().Spielstand(), morgens);
+    Steuerung.Spiel_Des_Tages(QDateTime(tag.addDays(1), QTime(0, 0, 1)));
+    EXPECT_NE(Regeln().Spielstand(), morgens);
+    EXPECT_EQ(Regeln().Ausgabe().Farbanzahl, 5);
+    Steuerung.Neues_Spielfeld();
+    EXPECT_EQ(Regeln().Ausgabe().Farbanzahl, 1);
+}
+
 TEST_F(SpielsteuerungTest, TakingBackAndRedoingShowTheBoardAndTheCountsAndSayWhatIsLeft)
 {
     const TSpielstand gegeben = Regeln().Spielstand();
@@ -335,6 +359,7 @@ TEST_F(SpielsteuerungTest, EveryChangeForGoodSaysTheGameChangedAndNothingElseDoe
         {"redo", [this] { Steuerung.Zug_Wiederherstellen(); }, 1},
         {"new board", [this] { Steuerung.Neues_Spielfeld(); }, 1},
         {"same board", [this] { Steuerung.Spielfeld_Wiederholen(); }, 1},
+        {"board of the day", [this] { Steuerung.Spiel_Des_Tages(QDateTime(QDate(2026, 12, 20), QTime(12, 0))); }, 1},
     };
     for (const auto& fall : faelle) {
         geaendert.clear();
