@@ -229,7 +229,7 @@ void TSpielregeln::Stand_Setzen(const TSpielstand& stand)
     Auswahl_Punkte = markiert ? Gruppen_Punkte(markiert) : 0;
 }
 
-TPartie TSpielregeln::Partie() const { return {Ohne_Markierung(Stand), Verlauf, Vorwaerts, Ausgeteilt, Farben}; }
+TPartie TSpielregeln::Partie() const { return {Ohne_Markierung(Stand), Verlauf, Vorwaerts, Ausgeteilt, Farben, {}}; }
 
 void TSpielregeln::Partie_Setzen(const TPartie& partie)
 {

@@ -19,14 +19,25 @@ struct TAusgabe {
     bool operator==(const TAusgabe&) const = default;
 };
 
+// How a game has been played since its board was dealt: removals (a redo is one too), removals
+// taken back, hints shown. The rules keep no count; whoever hands the player the game does.
+struct TZaehlung {
+    std::uint16_t Zuege = 0;
+    std::uint16_t Ruecknahmen = 0;
+    std::uint16_t Tipps = 0;
+
+    bool operator==(const TZaehlung&) const = default;
+};
+
 // A game as it can be kept and put back: the position, both histories, what its board was dealt
-// from and the colours of the next board.
+// from, the colours of the next board, and how it was played so far.
 struct TPartie {
     TSpielstand Stand{};
     TStufen Verlauf;
     TStufen Vorwaerts;
     TAusgabe Ausgabe;
     std::uint8_t Farbanzahl = 5;
+    TZaehlung Zaehlung;
 };
 
 class TSpielregeln {

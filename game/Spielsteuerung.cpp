@@ -55,12 +55,20 @@ void TSpielsteuerung::Partie_Fortsetzen(const TPartie& partie)
         Neues_Spielfeld();
         return;
     }
-    Neues_Spiel_Zeigen();
+    Neues_Spiel_Zeigen(partie.Zaehlung);
 }
 
-void TSpielsteuerung::Neues_Spiel_Zeigen()
+TPartie TSpielsteuerung::Partie() const
+{
+    TPartie partie = Spielregeln.Partie();
+    partie.Zaehlung = Gezaehlt;
+    return partie;
+}
+
+void TSpielsteuerung::Neues_Spiel_Zeigen(const TZaehlung& zaehlung)
 {
     Ende = false;
+    Gezaehlt = zaehlung;
     Stand_Zeigen();
 }
 
@@ -76,6 +84,7 @@ void TSpielsteuerung::Zelle_Klicken(int spalte, int zeile)
         return;
     }
     Spielregeln.Gruppe_Entfernen(spalte, zeile);
+    ++Gezaehlt.Zuege;
     emit Brett_Geaendert();
     if (!Spielregeln.Zug_Moeglich())
         Spiel_Auswerten();
@@ -107,14 +116,18 @@ void TSpielsteuerung::Spiel_Auswerten()
 void TSpielsteuerung::Zug_Zuruecknehmen()
 {
     // At the end of a game the result is decided: nothing is taken back.
-    if (!Ende && Spielregeln.Zug_Zuruecknehmen())
+    if (!Ende && Spielregeln.Zug_Zuruecknehmen()) {
+        ++Gezaehlt.Ruecknahmen;
         Stand_Zeigen();
+    }
 }
 
 void TSpielsteuerung::Zug_Wiederherstellen()
 {
-    if (!Ende && Spielregeln.Zug_Wiederherstellen())
+    if (!Ende && Spielregeln.Zug_Wiederherstellen()) {
+        ++Gezaehlt.Zuege;
         Stand_Zeigen();
+    }
 }
 
 void TSpielsteuerung::Stand_Zeigen()
@@ -143,5 +156,6 @@ void TSpielsteuerung::Tipp_Zeigen(int spalte, int zeile)
         return;
     if (!Ist_Markiert(Spielregeln.Code(spalte, zeile)))
         Gruppe_Zeigen(spalte, zeile);
+    ++Gezaehlt.Tipps;
     emit Tipp_Gezeigt(spalte, zeile);
 }

@@ -18,6 +18,10 @@ public:
     explicit TSpielsteuerung(QObject* Eltern = nullptr);
 
     const TSpielregeln& Regeln() const { return Spielregeln; }
+    // How the game in play has been played since its board was dealt.
+    const TZaehlung& Zaehlung() const { return Gezaehlt; }
+    // The game in play as it can be kept, with its counts.
+    TPartie Partie() const;
     // True from the end of a game until the next new board: clicks on the board then do nothing.
     bool Spielende() const { return Ende; }
     // The program seeds the game's generator once from the clock; a fixed seed makes the next
@@ -76,7 +80,7 @@ private:
     void Wieder_Freigeben(bool Freigegeben) override;
 
     // Shows a board just dealt and opens the game on it.
-    void Neues_Spiel_Zeigen();
+    void Neues_Spiel_Zeigen(const TZaehlung& zaehlung = {});
     // The board and the counts after taking back or redoing.
     void Stand_Zeigen();
     // Highlights the group of the cell as a left click on a plain stone does.
@@ -89,4 +93,5 @@ private:
     TTastenpuffer Tastenpuffer;
     TTippgeber Tippgeber;
     bool Ende = false;
+    TZaehlung Gezaehlt;
 };

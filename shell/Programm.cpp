@@ -75,7 +75,7 @@ void TProgramm::Erste_Partie()
 void TProgramm::Partie_Behalten()
 {
     try {
-        Partie_Speichern(Daten, Spielsteuerung.Regeln().Partie());
+        Partie_Speichern(Daten, Spielsteuerung.Partie());
         Partie_Fehler_Gemeldet = false;
     } catch (const TFehler& fehler) {
         // Said once, not after every removal, until the game can be kept again.

@@ -130,6 +130,8 @@ QByteArray Kodieren(const TPartie& partie)
     Zahl_Anhaengen(bytes, partie.Ausgabe.Startwert);
     bytes.append(char(partie.Ausgabe.Farbanzahl));
     bytes.append(char(partie.Farbanzahl));
+    for (const std::uint16_t zahl : {partie.Zaehlung.Zuege, partie.Zaehlung.Ruecknahmen, partie.Zaehlung.Tipps})
+        Zahl_Anhaengen(bytes, zahl);
     Stellung_Anhaengen(bytes, partie.Stand);
     Stufen_Anhaengen(bytes, partie.Verlauf);
     Stufen_Anhaengen(bytes, partie.Vorwaerts);
@@ -144,12 +146,16 @@ std::optional<TPartie> Dekodieren(QByteArrayView bytes)
                != qChecksum(bytes.chopped(2), Qt::ChecksumIso3309))
         return std::nullopt;
     TLeser leser(bytes.sliced(Kopflaenge).chopped(2));
-    if (leser.Zahl<std::uint16_t>() != Version)
+    const auto version = leser.Zahl<std::uint16_t>();
+    if (version < Erste_Version || version > Version)
         return std::nullopt;
     TPartie partie;
     partie.Ausgabe.Startwert = leser.Zahl<std::uint32_t>();
     partie.Ausgabe.Farbanzahl = leser.Zahl<std::uint8_t>();
     partie.Farbanzahl = leser.Zahl<std::uint8_t>();
+    if (version >= 2)
+        for (std::uint16_t* zahl : {&partie.Zaehlung.Zuege, &partie.Zaehlung.Ruecknahmen, &partie.Zaehlung.Tipps})
+            *zahl = leser.Zahl<std::uint16_t>();
     const auto stand = leser.Stellung();
     if (!stand || !leser.Stufen(partie.Verlauf) || !leser.Stufen(partie.Vorwaerts) || !leser.Am_Ende()
         || !Farben_Gueltig(partie.Ausgabe.Farbanzahl) || !Farben_Gueltig(partie.Farbanzahl))

@@ -3,8 +3,9 @@
 // so that closing the program, a logout or a crash never loses it and the next start puts it back.
 // A game that has ended leaves no such file. All numbers are little-endian:
 //
-//   "TAVSPIEL" (8 bytes), version (2, now 1),
+//   "TAVSPIEL" (8 bytes), version (2, now 2),
 //   the seed (4) and colours (1) the board was dealt from, the colours of the next board (1),
+//   from version 2 on the removals, the take-backs and the hints of the game so far (2 each),
 //   the position, then the take-back history and the redo history, each as a count (2, at most
 //   100) and that many positions, oldest first; last a CRC-16 (2, ISO 3309) of all bytes before.
 //
@@ -26,11 +27,13 @@ namespace Partiedatei {
 
 inline constexpr char Kopf[] = "TAVSPIEL";
 constexpr qsizetype Kopflaenge = 8;
-constexpr std::uint16_t Version = 1;
+constexpr std::uint16_t Version = 2;
+// The oldest version still read; its games count as played without removals, take-backs or hints.
+constexpr std::uint16_t Erste_Version = 1;
 constexpr qsizetype Stellungslaenge = Spaltenanzahl * Zeilenanzahl + 4;
 // The file of a game with both histories full.
 constexpr qsizetype Hoechstlaenge =
-    Kopflaenge + 2 + 6 + Stellungslaenge + 2 * (2 + TStufen::Maximum * Stellungslaenge) + 2;
+    Kopflaenge + 2 + 6 + 6 + Stellungslaenge + 2 * (2 + TStufen::Maximum * Stellungslaenge) + 2;
 
 QByteArray Kodieren(const TPartie& partie);
 // The game the bytes hold, or nothing when they are not a game this program wrote whole: another

@@ -299,6 +299,7 @@ TEST_F(SpielsteuerungTest, AHintHighlightsAGroupUnlessTheBoardChangedMeanwhile)
     ASSERT_TRUE(ausgaben.wait(5000));
     EXPECT_GE(Markierte(Regeln().Spielstand()), 2);
     EXPECT_GT(Regeln().Auswahl(), 0);
+    EXPECT_EQ(Steuerung.Zaehlung().Tipps, 1);
 
     Steuerung.Auswahl_Abbrechen();
     Steuerung.Tipp_Anfordern();
@@ -310,6 +311,8 @@ TEST_F(SpielsteuerungTest, AHintHighlightsAGroupUnlessTheBoardChangedMeanwhile)
     ASSERT_TRUE(antworten.wait(5000));
     EXPECT_EQ(ausgaben.count(), 0);
     EXPECT_EQ(Regeln().Spielstand(), danach);
+    // Only a hint shown counts.
+    EXPECT_EQ(Steuerung.Zaehlung(), (TZaehlung{1, 0, 1}));
 }
 
 TEST_F(SpielsteuerungTest, AHintAskedAgainOnANewBoardAnswersForTheNewBoardOnly)
@@ -385,8 +388,9 @@ TEST_F(SpielsteuerungTest, AKeptGameGoesOnWhereItWas)
     QSignalSpy steine(&andere, &TSpielsteuerung::Stein_Gezeichnet);
     QSignalSpy rueck(&andere, &TSpielsteuerung::Rueck_Freigegeben);
     QSignalSpy wieder(&andere, &TSpielsteuerung::Wieder_Freigegeben);
-    andere.Partie_Fortsetzen(Regeln().Partie());
+    andere.Partie_Fortsetzen(Steuerung.Partie());
     EXPECT_EQ(andere.Regeln().Spielstand(), Regeln().Spielstand());
+    EXPECT_EQ(andere.Zaehlung(), (TZaehlung{2, 1, 0}));
     EXPECT_EQ(steine.count(), Spaltenanzahl * Zeilenanzahl);
     ASSERT_FALSE(rueck.isEmpty());
     ASSERT_FALSE(wieder.isEmpty());
@@ -397,9 +401,11 @@ TEST_F(SpielsteuerungTest, AKeptGameGoesOnWhereItWas)
     for (auto* steuerung : {&Steuerung, &andere})
         steuerung->Zug_Wiederherstellen();
     EXPECT_EQ(andere.Regeln().Spielstand(), Regeln().Spielstand());
+    EXPECT_EQ(andere.Partie().Zaehlung, (TZaehlung{3, 1, 0}));
     for (auto* steuerung : {&Steuerung, &andere})
         steuerung->Spielfeld_Wiederholen();
     EXPECT_EQ(andere.Regeln().Spielstand(), Regeln().Spielstand());
+    EXPECT_EQ(andere.Zaehlung(), TZaehlung{});
 }
 
 // A game kept at the moment it ended, before its file went, cannot go on: a new board instead.

@@ -58,16 +58,30 @@ void Gleiche_Stufen(const TStufen& a, const TStufen& b)
         EXPECT_EQ(a.Stufe(nummer), b.Stufe(nummer)) << "slot " << nummer;
 }
 
-// The bytes of a game changed at one place, with the check sum made right again.
-QByteArray Geaendert(qsizetype stelle, char wert)
+// The game played, with its counts.
+TPartie Gespielte_Partie()
 {
-    QByteArray bytes = Partiedatei::Kodieren(Gespielt().Partie());
-    bytes[stelle] = wert;
+    TPartie partie = Gespielt().Partie();
+    partie.Zaehlung = {12, 2, 1};
+    return partie;
+}
+
+QByteArray Pruefsumme_Richten(QByteArray bytes)
+{
     qToLittleEndian(qChecksum(QByteArrayView(bytes).chopped(2), Qt::ChecksumIso3309), bytes.data() + bytes.size() - 2);
     return bytes;
 }
 
-constexpr qsizetype Stellung = Partiedatei::Kopflaenge + 2 + 6; // where the position starts
+// The bytes of a game changed at one place, with the check sum made right again.
+QByteArray Geaendert(qsizetype stelle, char wert)
+{
+    QByteArray bytes = Partiedatei::Kodieren(Gespielte_Partie());
+    bytes[stelle] = wert;
+    return Pruefsumme_Richten(bytes);
+}
+
+constexpr qsizetype Zaehlungsstelle = Partiedatei::Kopflaenge + 2 + 6;
+constexpr qsizetype Stellung = Zaehlungsstelle + 6; // where the position starts
 constexpr qsizetype Zelle(int spalte, int zeile) { return Stellung + spalte * Zeilenanzahl + zeile; }
 
 } // namespace
@@ -75,8 +89,9 @@ constexpr qsizetype Zelle(int spalte, int zeile) { return Stellung + spalte * Ze
 TEST(Partiedatei, AGameComesBackWholeAndPlaysOnAsBefore)
 {
     TSpielregeln vorher = Gespielt();
-    const auto partie = Partiedatei::Dekodieren(Partiedatei::Kodieren(vorher.Partie()));
+    const auto partie = Partiedatei::Dekodieren(Partiedatei::Kodieren(Gespielte_Partie()));
     ASSERT_TRUE(partie);
+    EXPECT_EQ(partie->Zaehlung, (TZaehlung{12, 2, 1}));
     EXPECT_EQ(partie->Stand, Ohne_Markierung(vorher.Spielstand()));
     EXPECT_EQ(partie->Ausgabe, vorher.Ausgabe());
     EXPECT_EQ(partie->Farbanzahl, 3);
@@ -97,6 +112,18 @@ TEST(Partiedatei, AGameComesBackWholeAndPlaysOnAsBefore)
         ASSERT_TRUE(nachher.Zug_Zuruecknehmen());
     EXPECT_FALSE(nachher.Zug_Zuruecknehmen());
     EXPECT_EQ(nachher.Spielstand(), vorher.Spielstand());
+}
+
+// A file of the first version has no counts: its game comes back, counted from nothing.
+TEST(Partiedatei, AGameOfTheFirstVersionComesBackWithoutCounts)
+{
+    QByteArray alt = Partiedatei::Kodieren(Gespielte_Partie()).remove(Zaehlungsstelle, 6);
+    alt[Partiedatei::Kopflaenge] = 1;
+    const auto partie = Partiedatei::Dekodieren(Pruefsumme_Richten(alt));
+    ASSERT_TRUE(partie);
+    EXPECT_EQ(partie->Stand, Gespielte_Partie().Stand);
+    EXPECT_EQ(partie->Farbanzahl, 3);
+    EXPECT_EQ(partie->Zaehlung, TZaehlung{});
 }
 
 TEST(Partiedatei, FullHistoriesFitTheLargestFile)
@@ -136,7 +163,8 @@ std::vector<TSchaden> Schaeden()
         {"OneByteMore", gut + 'x'},
         {"ABitFlipped", gekippt},
         {"AnotherHeader", Geaendert(0, 'X')},
-        {"AnotherVersion", Geaendert(Partiedatei::Kopflaenge, 2)},
+        {"ANewerVersion", Geaendert(Partiedatei::Kopflaenge, 3)},
+        {"VersionZero", Geaendert(Partiedatei::Kopflaenge, 0)},
         {"BoardOfNoColours", Geaendert(Partiedatei::Kopflaenge + 6, 0)},
         {"BoardOfSixColours", Geaendert(Partiedatei::Kopflaenge + 6, 6)},
         {"NextBoardOfNoColours", Geaendert(Partiedatei::Kopflaenge + 7, 0)},
