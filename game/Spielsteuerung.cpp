@@ -38,14 +38,26 @@ void TSpielsteuerung::Spielfeld_Wiederholen()
     Neues_Spiel_Zeigen();
 }
 
+namespace {
+
+std::chrono::year_month_day Kalendertag(const QDate& tag)
+{
+    return {std::chrono::year(tag.year()), std::chrono::month(unsigned(tag.month())),
+            std::chrono::day(unsigned(tag.day()))};
+}
+
+} // namespace
+
 void TSpielsteuerung::Spiel_Des_Tages(const QDateTime& jetzt)
 {
-    const QDate tag = jetzt.toLocalTime().date();
     Spielregeln.Spiel_Zuruecksetzen();
-    Spielregeln.Spielfeld_Fuellen(Tagesausgabe(std::chrono::year_month_day{std::chrono::year(tag.year()),
-                                                                           std::chrono::month(unsigned(tag.month())),
-                                                                           std::chrono::day(unsigned(tag.day()))}));
+    Spielregeln.Spielfeld_Fuellen(Tagesausgabe(Kalendertag(jetzt.toLocalTime().date())));
     Neues_Spiel_Zeigen();
+}
+
+bool TSpielsteuerung::Ist_Tagesspiel(const QDate& heute) const
+{
+    return Tag_Der_Ausgabe(Spielregeln.Ausgabe(), Kalendertag(heute)).has_value();
 }
 
 void TSpielsteuerung::Partie_Fortsetzen(const TPartie& partie)

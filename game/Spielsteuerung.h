@@ -22,6 +22,8 @@ public:
     const TZaehlung& Zaehlung() const { return Gezaehlt; }
     // The game in play as it can be kept, with its counts.
     TPartie Partie() const;
+    // Whether the game in play was dealt as the board of a day of the week up to `Heute`.
+    bool Ist_Tagesspiel(const QDate& Heute) const;
     // True from the end of a game until the next new board: clicks on the board then do nothing.
     bool Spielende() const { return Ende; }
     // The program seeds the game's generator once from the clock; a fixed seed makes the next

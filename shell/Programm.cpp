@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLineEdit>
 
+#include <numeric>
 #include <utility>
 
 TProgramm::TProgramm(const QString& Programmordner, const QString& eigener)
@@ -70,6 +72,36 @@ void TProgramm::Erste_Partie()
                      [this] { Partie_Behalten(); });
     if (!partie)
         Partie_Behalten();
+}
+
+void TProgramm::Spiel_Auswerten(quint16 gesamt)
+{
+    Partie_Vergessen(Daten);
+    // Taken now: the time the game ended, not the time the name was given.
+    TProtokollzeile zeile = Protokollzeile(gesamt);
+    Befehl_Ausfuehren([this, gesamt] { Spielende_Auswerten(*FMorvanek, gesamt, Punkte, *FName, *FHiScore); });
+    zeile.Name = FName->E_Name->text();
+    Befehl_Ausfuehren([this, &zeile] { Protokoll_Anhaengen(Daten, zeile); });
+    Brett_Fokussieren();
+}
+
+TProtokollzeile TProgramm::Protokollzeile(quint16 gesamt) const
+{
+    const TSpielregeln& regeln = Spielsteuerung.Regeln();
+    const TZaehlung& zaehlung = Spielsteuerung.Zaehlung();
+    const auto& anzahl = regeln.Spielstand().Anzahl;
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    return {jetzt,
+            {},
+            gesamt,
+            regeln.Ausgabe().Startwert,
+            regeln.Ausgabe().Farbanzahl,
+            Spielsteuerung.Ist_Tagesspiel(jetzt.date()),
+            zaehlung.Zuege,
+            zaehlung.Ruecknahmen,
+            zaehlung.Tipps,
+            std::accumulate(anzahl.begin(), anzahl.end(), 0),
+            std::nullopt};
 }
 
 void TProgramm::Partie_Behalten()
@@ -131,9 +163,6 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt, &TFMorvanek::Bestenliste_Verlangt, haupt, [this] { Zeigen(*FHiScore); });
     QObject::connect(haupt, &TFMorvanek::Programmhinweise_Verlangt, haupt, [this] { Zeigen(*FProgInfo); });
     QObject::connect(haupt, &TFMorvanek::Info_Verlangt, haupt, [this] { Zeigen(*FInfo); });
-    QObject::connect(&Spielsteuerung, &TSpielsteuerung::Spiel_Beendet, haupt, [this](quint16 gesamt) {
-        Partie_Vergessen(Daten);
-        Befehl_Ausfuehren([this, gesamt] { Spielende_Auswerten(*FMorvanek, gesamt, Punkte, *FName, *FHiScore); });
-        Brett_Fokussieren();
-    });
+    QObject::connect(&Spielsteuerung, &TSpielsteuerung::Spiel_Beendet, haupt,
+                     [this](quint16 gesamt) { Spiel_Auswerten(gesamt); });
 }

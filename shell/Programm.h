@@ -10,6 +10,7 @@
 
 #include "Bestenliste.h"
 #include "Datenordner.h"
+#include "Spielprotokoll.h"
 #include "Spielsteuerung.h"
 #include "Thema.h"
 
@@ -73,6 +74,11 @@ private:
     // The game the program was closed on goes on where it was; without one, or when its file is
     // damaged (it is put aside), a new board is dealt.
     void Erste_Partie();
+    // What follows the end of a game: the name asked for, the result stored and shown, the game
+    // written to the log of finished games with the name given (empty when none was).
+    void Spiel_Auswerten(quint16 Gesamt);
+    // The game just ended as the log keeps it, without the name.
+    TProtokollzeile Protokollzeile(quint16 Gesamt) const;
     // Keeps the game in play for the next start. A failed save is shown once, not after every
     // move, until one succeeds again.
     void Partie_Behalten();

@@ -16,7 +16,6 @@
 #include "Sonderdateien.h"
 #include "Spielbrett.h"
 #include "Startpositionen.h"
-#include "Tagesbrett.h"
 #include "VeskButton.h"
 #include "Zugleiste.h"
 
@@ -243,10 +242,7 @@ TEST_F(MorvanekTest, CtrlDDealsTheBoardOfTheDayAndSaysSo)
     Aktiv_Zeigen();
     Tippen("plomb2");
     QTest::keyClick(f.windowHandle(), Qt::Key_D, Qt::ControlModifier);
-    const QDate heute = QDate::currentDate();
-    const std::chrono::year_month_day tag{std::chrono::year(heute.year()), std::chrono::month(unsigned(heute.month())),
-                                          std::chrono::day(unsigned(heute.day()))};
-    EXPECT_TRUE(Tag_Der_Ausgabe(f.Regeln().Ausgabe(), tag, 2).has_value());
+    EXPECT_TRUE(Spielsteuerung.Ist_Tagesspiel(QDate::currentDate()));
     for (TLabel3D* l : {L("L_Blau"), L("L_Gelb"), L("L_Gruen"), L("L_Lila"), L("L_Rot")})
         EXPECT_NE(l->Caption(), "0");
     EXPECT_TRUE(L("L_Steinsatz")->isVisible());

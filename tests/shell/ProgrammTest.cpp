@@ -3,6 +3,8 @@
 // holding the focus; a start that fails on a damaged skin file.
 #include "Programm.h"
 
+#include "../engine/Steinwahl.h"
+
 #include "Dialogplatz.h"
 #include "Fehler.h"
 #include "HiScore_U.h"
@@ -13,6 +15,7 @@
 #include "ProgBar.h"
 #include "Programmordner.h"
 #include "Spielbrett.h"
+#include "Spielprotokoll.h"
 #include "Spielregeln.h"
 #include "Splash_U.h"
 
@@ -139,6 +142,49 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
     EXPECT_EQ(inhalt.left(8), "MORVANEK");
     EXPECT_EQ(inhalt.mid(8, 5), QByteArray("Anna\0", 5));
     EXPECT_EQ(std::uint8_t(inhalt[29]) | (std::uint8_t(inhalt[30]) << 8), 59685);
+
+    // The log of finished games beside it has the game, with the board it was dealt from.
+    const TProtokoll protokoll = Protokoll_Lesen(Ordner.path());
+    ASSERT_EQ(protokoll.Zeilen.size(), 1u);
+    const TProtokollzeile& zeile = protokoll.Zeilen[0];
+    EXPECT_EQ(zeile.Name, "Anna");
+    EXPECT_EQ(zeile.Punkte, 59685);
+    EXPECT_EQ(zeile.Startwert, Programm.Spielsteuerung.Regeln().Ausgabe().Startwert);
+    EXPECT_EQ(zeile.Farben, 1);
+    EXPECT_FALSE(zeile.Tagesspiel);
+    EXPECT_EQ(zeile.Zuege, 1);
+    EXPECT_EQ(zeile.Ruecknahmen, 0);
+    EXPECT_EQ(zeile.Tipps, 0);
+    EXPECT_EQ(zeile.Reststeine, 0);
+    EXPECT_FALSE(zeile.Rechner);
+    EXPECT_LE(std::abs(zeile.Zeitpunkt.secsTo(QDateTime::currentDateTime())), 600);
+}
+
+// A game of the day ended without a name given is still in the log, as the day's.
+TEST_F(ProgrammTest, AGameEndedWithoutANameIsLoggedToo)
+{
+    TFMorvanek& haupt = *Programm.FMorvanek;
+    QTest::keyClick(haupt.windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    Bei_Modal<TFName>([](TFName& fname) {
+        fname.E_Name->clear();
+        QTest::keyClick(fname.E_Name, Qt::Key_Return);
+    });
+    // Removals of the first group found until none is left.
+    struct TOrt {
+        int Spalte;
+        int Zeile;
+    };
+    while (const auto ort = Gruppenstein<TOrt>(Programm.Spielsteuerung.Regeln())) {
+        Programm.Spielsteuerung.Zelle_Klicken(ort->Spalte, ort->Zeile);
+        Programm.Spielsteuerung.Zelle_Klicken(ort->Spalte, ort->Zeile);
+    }
+    const TProtokoll protokoll = Protokoll_Lesen(Ordner.path());
+    ASSERT_EQ(protokoll.Zeilen.size(), 1u);
+    EXPECT_EQ(protokoll.Zeilen[0].Name, "");
+    EXPECT_TRUE(protokoll.Zeilen[0].Tagesspiel);
+    EXPECT_EQ(protokoll.Zeilen[0].Farben, 5);
+    EXPECT_EQ(protokoll.Zeilen[0].Punkte, Programm.Spielsteuerung.Regeln().Spielstand().Gesamt);
+    EXPECT_GT(protokoll.Zeilen[0].Reststeine, 0);
 }
 
 // The error of the high-score file is shown where the game's end is handled, in the error box,
