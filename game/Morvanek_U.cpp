@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -83,16 +84,21 @@ void TFMorvanek::Aktionen_Anlegen()
                            "dasselbe Spielfeld noch einmal spielen (Strg + R)");
     A_Tagesspiel = Aktion(this, "Spiel des &Tages", Qt::CTRL | Qt::Key_D,
                           "das Spielfeld des Tages spielen, für alle dasselbe (Strg + D)");
+    A_Loesung = Aktion(this, "&Lösung zeigen", QKeySequence(), "die Züge des Rechners auf diesem Spielfeld zeigen");
+    A_Kopieren =
+        Aktion(this, "&Ergebnis kopieren", QKeySequence(), "das Ergebnis als Text in die Zwischenablage legen");
     A_BListe = Aktion(this, "&Bestenliste", Qt::CTRL | Qt::Key_B, "Zeigt die Highscore - Tabelle an");
     A_FOriginal = Aktion(this, "&Fenster Originalgröße", Qt::CTRL | Qt::Key_O);
     A_PHinweise = Aktion(this, "&Programmhinweise", Qt::Key_F1, "Bedienungsanleitung des Spieles");
     A_Info = Aktion(this, "&Info", Qt::CTRL | Qt::Key_I);
     A_Tipp = Aktion(this, "&Tipp", Qt::CTRL | Qt::Key_T, "besten nächsten Zug hervorheben (Strg + T)");
-    A_Rueck->setEnabled(false);
-    A_Wieder->setEnabled(false);
+    for (QAction* nach_dem_spiel : {A_Rueck, A_Wieder, A_Loesung, A_Kopieren})
+        nach_dem_spiel->setEnabled(false);
     connect(A_NSpiel, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Neues_Spielfeld);
     connect(A_Wiederholen, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Spielfeld_Wiederholen);
     connect(A_Tagesspiel, &QAction::triggered, this, &TFMorvanek::Tagesspiel_Zeigen);
+    connect(A_Loesung, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Loesung_Zeigen);
+    connect(A_Kopieren, &QAction::triggered, this, &TFMorvanek::Ergebnis_Kopieren);
     connect(A_Rueck, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Zug_Zuruecknehmen);
     connect(A_Wieder, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Zug_Wiederherstellen);
     connect(A_Tipp, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Tipp_Anfordern);
@@ -108,7 +114,8 @@ void TFMorvanek::Namen_Vergeben()
     // clang-format off
     const std::pair<QObject*, const char*> namen[] = {
         {PFuss, "PFuss"}, {I_Ecke_ulinks, "I_Ecke_ulinks"}, {I_Fuss, "I_Fuss"}, {PB, "PB"}, {A_NSpiel, "A_NSpiel"},
-        {A_Rueck, "A_Rueck"}, {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_Tagesspiel, "A_Tagesspiel"},
+        {A_Rueck, "A_Rueck"}, {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_Tagesspiel, "A_Tagesspiel"}, {A_Loesung, "A_Loesung"},
+        {A_Kopieren, "A_Kopieren"},
         {A_BListe, "A_BListe"},
         {A_FOriginal, "A_FOriginal"}, {A_PHinweise, "A_PHinweise"}, {A_Info, "A_Info"}, {A_Tipp, "A_Tipp"},
         {M_Rigth, "M_Rigth"}, {M_Hilfe, "M_Hilfe"}, {M_Beenden, "M_Beenden"}};
@@ -153,6 +160,9 @@ void TFMorvanek::Menue_Anlegen()
     M_Rigth->addAction(A_Wieder);
     M_Rigth->addAction(A_Tipp);
     M_Rigth->addSeparator();
+    M_Rigth->addAction(A_Loesung);
+    M_Rigth->addAction(A_Kopieren);
+    M_Rigth->addSeparator();
     M_Rigth->addAction(A_BListe);
     M_Rigth->addSeparator();
     M_Hilfe = M_Rigth->addMenu(QStringLiteral("&Hilfe"));
@@ -172,6 +182,10 @@ void TFMorvanek::Steuerung_Verbinden()
     connect(&Spielsteuerung, &TSpielsteuerung::Anzeige_Genullt, PLinks, &TSeitenleiste::Anzeige_Nullen);
     connect(&Spielsteuerung, &TSpielsteuerung::Rueck_Freigegeben, A_Rueck, &QAction::setEnabled);
     connect(&Spielsteuerung, &TSpielsteuerung::Wieder_Freigegeben, A_Wieder, &QAction::setEnabled);
+    connect(&Spielsteuerung, &TSpielsteuerung::Auswertung_Geaendert, this, [this] {
+        A_Kopieren->setEnabled(Spielsteuerung.Spielende());
+        A_Loesung->setEnabled(Spielsteuerung.Spielende() && Spielsteuerung.Rechnerlinie());
+    });
 }
 
 // ---- Layout ----
@@ -261,6 +275,11 @@ void TFMorvanek::Tagesspiel_Zeigen()
 {
     Spielsteuerung.Spiel_Des_Tages(QDateTime::currentDateTime());
     PLinks->Steinsatz_Nennen(QStringLiteral("Spiel des Tages"));
+}
+
+void TFMorvanek::Ergebnis_Kopieren()
+{
+    QGuiApplication::clipboard()->setText(Spielsteuerung.Ergebnis_Teilen(QDate::currentDate()));
 }
 
 void TFMorvanek::Menue_Zeigen(Qt::MouseButton button, QPoint punkt)

@@ -57,6 +57,8 @@ public:
     void BLeftRightClick(TRichtung Richtung);
     // Deals the board of the day and says so for a moment where a new stone set is named.
     void Tagesspiel_Zeigen();
+    // Puts the line to share about the ended game on the clipboard.
+    void Ergebnis_Kopieren();
     void B_MinimizeClick();
     void Spiel_Beenden();
 
@@ -93,6 +95,8 @@ private:
     QAction* A_Wieder;
     QAction* A_Wiederholen;
     QAction* A_Tagesspiel;
+    QAction* A_Loesung;
+    QAction* A_Kopieren;
     QAction* A_BListe;
     QAction* A_FOriginal;
     QAction* A_PHinweise;

@@ -1,5 +1,6 @@
 #include "Spielsteuerung.h"
 
+#include "Ergebniszeile.h"
 #include "Tagesbrett.h"
 
 TSpielsteuerung::TSpielsteuerung(QObject* eltern) : QObject(eltern)
@@ -7,7 +8,9 @@ TSpielsteuerung::TSpielsteuerung(QObject* eltern) : QObject(eltern)
     Spielregeln.Beobachter_Setzen(this);
     // A child: it moves with the controller to another thread, and it is found among its children.
     Tippgeber.setParent(this);
+    Rechner.setParent(this);
     connect(&Tippgeber, &TTippgeber::Gefunden, this, &TSpielsteuerung::Tipp_Zeigen);
+    connect(&Rechner, &TRechner::Gerechnet, this, &TSpielsteuerung::Rechnerspiel_Merken);
 }
 
 void TSpielsteuerung::Stein_Zeichnen(int spalte, int zeile, std::uint8_t code)
@@ -19,9 +22,10 @@ void TSpielsteuerung::Anzeige_Aktualisieren() { emit Anzeige_Geaendert(); }
 
 void TSpielsteuerung::Anzeige_Nullen() { emit Anzeige_Genullt(); }
 
-void TSpielsteuerung::Rueck_Freigeben(bool freigegeben) { emit Rueck_Freigegeben(freigegeben); }
+// While the computer's line is shown, its removals are no game of the player's to take back.
+void TSpielsteuerung::Rueck_Freigeben(bool freigegeben) { emit Rueck_Freigegeben(freigegeben && !Vorfuehrung); }
 
-void TSpielsteuerung::Wieder_Freigeben(bool freigegeben) { emit Wieder_Freigegeben(freigegeben); }
+void TSpielsteuerung::Wieder_Freigeben(bool freigegeben) { emit Wieder_Freigegeben(freigegeben && !Vorfuehrung); }
 
 void TSpielsteuerung::Neues_Spielfeld()
 {
@@ -55,9 +59,29 @@ void TSpielsteuerung::Spiel_Des_Tages(const QDateTime& jetzt)
     Neues_Spiel_Zeigen();
 }
 
-bool TSpielsteuerung::Ist_Tagesspiel(const QDate& heute) const
+std::optional<QDate> TSpielsteuerung::Tag_Des_Spiels(const QDate& heute) const
 {
-    return Tag_Der_Ausgabe(Spielregeln.Ausgabe(), Kalendertag(heute)).has_value();
+    const auto tag = Tag_Der_Ausgabe(Spielregeln.Ausgabe(), Kalendertag(heute));
+    if (!tag)
+        return std::nullopt;
+    return QDate(int(tag->year()), int(unsigned(tag->month())), int(unsigned(tag->day())));
+}
+
+QString TSpielsteuerung::Ergebnis_Teilen(const QDate& heute) const
+{
+    const TSpielstand& stand = Vorfuehrung ? Vorfuehrung->Beendet.Stand : Spielregeln.Spielstand();
+    const auto tag = Tag_Des_Spiels(heute);
+    const auto linie = Rechnerlinie();
+    return Ergebniszeile(stand.Gesamt, tag.value_or(heute), tag.has_value(),
+                         linie ? std::optional(linie->Punkte) : std::nullopt);
+}
+
+std::optional<TLinie> TSpielsteuerung::Rechnerlinie() const
+{
+    const TAusgabe& ausgabe = Vorfuehrung ? Vorfuehrung->Beendet.Ausgabe : Spielregeln.Ausgabe();
+    if (!Loesung || Loesung->first != ausgabe)
+        return std::nullopt;
+    return Loesung->second;
 }
 
 void TSpielsteuerung::Partie_Fortsetzen(const TPartie& partie)
@@ -80,12 +104,18 @@ TPartie TSpielsteuerung::Partie() const
 void TSpielsteuerung::Neues_Spiel_Zeigen(const TZaehlung& zaehlung)
 {
     Ende = false;
+    Vorfuehrung.reset();
     Gezaehlt = zaehlung;
+    emit Auswertung_Geaendert();
     Stand_Zeigen();
 }
 
 void TSpielsteuerung::Zelle_Klicken(int spalte, int zeile)
 {
+    if (Vorfuehrung) {
+        Loesung_Weiter();
+        return;
+    }
     if (Ende)
         return;
     const std::uint8_t code = Spielregeln.Code(spalte, zeile);
@@ -113,6 +143,10 @@ void TSpielsteuerung::Gruppe_Zeigen(int spalte, int zeile)
 
 void TSpielsteuerung::Auswahl_Abbrechen()
 {
+    if (Vorfuehrung) {
+        Loesung_Beenden();
+        return;
+    }
     Spielregeln.Auswahl_Aufheben();
     emit Brett_Geaendert();
 }
@@ -122,7 +156,56 @@ void TSpielsteuerung::Spiel_Auswerten()
     Ende = true;
     emit Rueck_Freigegeben(false);
     emit Wieder_Freigegeben(false);
+    if (!Rechnerlinie())
+        Rechner.Rechnen(Spielregeln.Ausgabe(), Rechenzeit);
+    emit Auswertung_Geaendert();
     emit Spiel_Beendet(Spielregeln.Spielstand().Gesamt);
+}
+
+void TSpielsteuerung::Rechnerspiel_Merken(const TAusgabe& ausgabe, const TLinie& linie)
+{
+    Loesung = {ausgabe, linie};
+    emit Auswertung_Geaendert();
+    emit Rechnerspiel_Bekannt(ausgabe, linie.Punkte);
+}
+
+void TSpielsteuerung::Loesung_Zeigen()
+{
+    const auto linie = Rechnerlinie();
+    if (!Ende || Vorfuehrung || !linie || linie->Zuege.empty())
+        return;
+    Vorfuehrung = TVorfuehrung{Partie(), *linie};
+    const TAusgabe ausgabe = Spielregeln.Ausgabe();
+    Spielregeln.Spiel_Zuruecksetzen();
+    Spielregeln.Spielfeld_Fuellen(ausgabe);
+    const auto [spalte, zeile] = linie->Zuege.front();
+    Gruppe_Zeigen(spalte, zeile);
+    emit Anzeige_Geaendert();
+}
+
+void TSpielsteuerung::Loesung_Weiter()
+{
+    TVorfuehrung& v = *Vorfuehrung;
+    if (v.Schritt == v.Linie.Zuege.size())
+        return;
+    const auto [spalte, zeile] = v.Linie.Zuege[v.Schritt++];
+    Spielregeln.Gruppe_Entfernen(spalte, zeile);
+    emit Brett_Geaendert();
+    if (v.Schritt < v.Linie.Zuege.size()) {
+        const auto [naechste_spalte, naechste_zeile] = v.Linie.Zuege[v.Schritt];
+        Gruppe_Zeigen(naechste_spalte, naechste_zeile);
+    }
+}
+
+void TSpielsteuerung::Loesung_Beenden()
+{
+    const TPartie beendet = std::move(Vorfuehrung->Beendet);
+    Vorfuehrung.reset();
+    Spielregeln.Partie_Setzen(beendet);
+    Gezaehlt = beendet.Zaehlung;
+    emit Rueck_Freigegeben(false);
+    emit Wieder_Freigegeben(false);
+    emit Brett_Geaendert();
 }
 
 void TSpielsteuerung::Zug_Zuruecknehmen()

@@ -24,11 +24,6 @@ TPunkte Leerer_Satz() { return TPunkte(QString(), 0, 0.0); }
 
 bool Ist_Leer(const TPunkte& punkte) { return punkte.Namensbytes().isEmpty() && punkte.Punkte == 0; }
 
-bool Gleich(const TPunkte& a, const TPunkte& b)
-{
-    return a.Namensbytes() == b.Namensbytes() && a.Punkte == b.Punkte && a.Datum == b.Datum;
-}
-
 // The selected row looks the same whether the list has the focus or not.
 void Markierungsfarben_Setzen(QWidget& liste)
 {
@@ -114,7 +109,25 @@ int TFHiScore::exec()
     return QDialog::exec();
 }
 
-void TFHiScore::Markierung_Loeschen() { FMarkiert = Leerer_Satz(); }
+void TFHiScore::SetMarkiert(const TPunkte& punkte)
+{
+    FMarkiert = punkte;
+    Spielsatz = punkte;
+    Modell->Rechner_Setzen(Spielsatz, Rechnerpunkte);
+}
+
+void TFHiScore::Markierung_Loeschen()
+{
+    FMarkiert = Leerer_Satz();
+    Spielsatz = Leerer_Satz();
+    Rechner_Zeigen(std::nullopt);
+}
+
+void TFHiScore::Rechner_Zeigen(std::optional<quint32> punkte)
+{
+    Rechnerpunkte = punkte;
+    Modell->Rechner_Setzen(Spielsatz, Rechnerpunkte);
+}
 
 void TFHiScore::FormShow()
 {
@@ -150,7 +163,7 @@ void TFHiScore::Markierung_Zeigen()
     const TPunkteListe& liste = Bestenliste.PunkteListe();
     const int zeilen = std::min(Modell->rowCount(), int(liste.size()));
     for (int zeile = 0; zeile < zeilen; ++zeile) {
-        if (Gleich(liste[std::size_t(zeile)], FMarkiert)) {
+        if (liste[std::size_t(zeile)] == FMarkiert) {
             LV->selectionModel()->select(Modell->index(zeile, 0),
                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             return;

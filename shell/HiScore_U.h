@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QItemSelection;
 class QPushButton;
 class QTableView;
@@ -28,9 +30,14 @@ public:
     // The record whose row is selected when the table is shown or re-sorted: after a game the
     // one just stored, otherwise the row the player selected last. Empty at start.
     const TPunkte& Markiert() const { return FMarkiert; }
-    void SetMarkiert(const TPunkte& punkte) { FMarkiert = punkte; }
-    // Empty name, 0 points, date 0: no row is selected on the next showing.
+    // The record just stored, selected when the table is shown.
+    void SetMarkiert(const TPunkte& punkte);
+    // Empty name, 0 points, date 0: no row is selected on the next showing, and no computer's
+    // points are shown.
     void Markierung_Loeschen();
+    // The computer's points on the board of the game whose record is marked, shown in its row as
+    // "(Rechner: N)", also while the table is open; nothing shows none.
+    void Rechner_Zeigen(std::optional<quint32> Punkte);
 
     TLabel3D* L_Titel;
     QTableView* LV;
@@ -58,4 +65,7 @@ private:
     TBestenliste& Bestenliste;
     TPunktemodell* Modell;
     TPunkte FMarkiert;
+    // The record of the game just ended, which the computer's points belong to.
+    TPunkte Spielsatz;
+    std::optional<quint32> Rechnerpunkte;
 };

@@ -77,12 +77,39 @@ void TProgramm::Erste_Partie()
 void TProgramm::Spiel_Auswerten(quint16 gesamt)
 {
     Partie_Vergessen(Daten);
+    // A game before, whose board the computer has not finished, waits no longer.
+    Offen_Schreiben();
     // Taken now: the time the game ended, not the time the name was given.
     TProtokollzeile zeile = Protokollzeile(gesamt);
+    // The same board played again is known already; otherwise the computer has just begun.
+    const auto bekannt = Spielsteuerung.Rechnerlinie();
+    FHiScore->Rechner_Zeigen(bekannt ? std::optional(bekannt->Punkte) : std::nullopt);
     Befehl_Ausfuehren([this, gesamt] { Spielende_Auswerten(*FMorvanek, gesamt, Punkte, *FName, *FHiScore); });
     zeile.Name = FName->E_Name->text();
-    Befehl_Ausfuehren([this, &zeile] { Protokoll_Anhaengen(Daten, zeile); });
+    Offen = zeile;
+    // The computer may have finished while the name was asked for.
+    if (const auto linie = Spielsteuerung.Rechnerlinie())
+        Rechnerpunkte_Eintragen(Spielsteuerung.Regeln().Ausgabe(), linie->Punkte);
     Brett_Fokussieren();
+}
+
+void TProgramm::Rechnerpunkte_Eintragen(const TAusgabe& ausgabe, quint32 punkte)
+{
+    // The table may be open on the game just ended.
+    if (Spielsteuerung.Spielende() && Spielsteuerung.Regeln().Ausgabe() == ausgabe)
+        FHiScore->Rechner_Zeigen(punkte);
+    if (!Offen || Offen->Startwert != ausgabe.Startwert || Offen->Farben != ausgabe.Farbanzahl)
+        return;
+    Offen->Rechner = int(punkte);
+    Offen_Schreiben();
+}
+
+void TProgramm::Offen_Schreiben()
+{
+    if (!Offen)
+        return;
+    const TProtokollzeile zeile = *std::exchange(Offen, std::nullopt);
+    Befehl_Ausfuehren([this, &zeile] { Protokoll_Anhaengen(Daten, zeile); });
 }
 
 TProtokollzeile TProgramm::Protokollzeile(quint16 gesamt) const
@@ -96,7 +123,7 @@ TProtokollzeile TProgramm::Protokollzeile(quint16 gesamt) const
             gesamt,
             regeln.Ausgabe().Startwert,
             regeln.Ausgabe().Farbanzahl,
-            Spielsteuerung.Ist_Tagesspiel(jetzt.date()),
+            Spielsteuerung.Tag_Des_Spiels(jetzt.date()).has_value(),
             zaehlung.Zuege,
             zaehlung.Ruecknahmen,
             zaehlung.Tipps,
@@ -118,8 +145,16 @@ void TProgramm::Partie_Behalten()
 
 void TProgramm::Beenden()
 {
-    if (FMorvanek)
-        Befehl_Ausfuehren([this] { Einstellungen_Speichern(); });
+    if (!FMorvanek)
+        return;
+    Befehl_Ausfuehren([this] { Einstellungen_Speichern(); });
+    // The last game waits no longer for the computer: it goes into the log with what the computer
+    // has found so far.
+    if (Offen) {
+        if (const auto linie = Spielsteuerung.Rechnen_Abbrechen())
+            Offen->Rechner = int(linie->Punkte);
+        Offen_Schreiben();
+    }
 }
 
 void TProgramm::Einstellungen_Lesen() { FMorvanek->Einstellungen_Anwenden(::Einstellungen_Lesen(Daten)); }
@@ -165,4 +200,6 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt, &TFMorvanek::Info_Verlangt, haupt, [this] { Zeigen(*FInfo); });
     QObject::connect(&Spielsteuerung, &TSpielsteuerung::Spiel_Beendet, haupt,
                      [this](quint16 gesamt) { Spiel_Auswerten(gesamt); });
+    QObject::connect(&Spielsteuerung, &TSpielsteuerung::Rechnerspiel_Bekannt, haupt,
+                     [this](const TAusgabe& ausgabe, quint32 punkte) { Rechnerpunkte_Eintragen(ausgabe, punkte); });
 }

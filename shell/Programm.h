@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QDialog;
 class TFHiScore;
@@ -67,6 +68,8 @@ public:
 
 private:
     bool Partie_Fehler_Gemeldet = false;
+    // The game just ended, waiting for the computer's points before it goes into the log.
+    std::optional<TProtokollzeile> Offen;
 
     // Steps 4 to 10: the windows, the loading, the first board, the main window shown.
     void Laden();
@@ -75,8 +78,13 @@ private:
     // damaged (it is put aside), a new board is dealt.
     void Erste_Partie();
     // What follows the end of a game: the name asked for, the result stored and shown, the game
-    // written to the log of finished games with the name given (empty when none was).
+    // kept for the log of finished games with the name given (empty when none was), where it goes
+    // once the computer has played its board.
     void Spiel_Auswerten(quint16 Gesamt);
+    // The computer's points on a board go with the game waiting for them into the log.
+    void Rechnerpunkte_Eintragen(const TAusgabe& Ausgabe, quint32 Punkte);
+    // Writes the game waiting for the computer into the log as it stands.
+    void Offen_Schreiben();
     // The game just ended as the log keeps it, without the name.
     TProtokollzeile Protokollzeile(quint16 Gesamt) const;
     // Keeps the game in play for the next start. A failed save is shown once, not after every

@@ -43,6 +43,14 @@ void TPunktemodell::Zeilen_Erneuern()
         emit dataChanged(index(0, 0), index(Zeilen - 1, Spaltenzahl - 1), {Qt::DisplayRole});
 }
 
+void TPunktemodell::Rechner_Setzen(const TPunkte& satz, std::optional<quint32> punkte)
+{
+    Spielsatz = satz;
+    Rechnerpunkte = punkte;
+    if (Zeilen > 0)
+        emit dataChanged(index(0, Name), index(Zeilen - 1, Name), {Qt::DisplayRole});
+}
+
 int TPunktemodell::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Zeilen; }
 
 int TPunktemodell::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Spaltenzahl; }
@@ -53,8 +61,14 @@ QVariant TPunktemodell::data(const QModelIndex& index, int role) const
     // The list may have been emptied behind the table's back (a converted file): no text then.
     if (!index.isValid() || std::size_t(index.row()) >= liste.size())
         return {};
-    if (role == Qt::DisplayRole)
-        return Zelltext(liste[std::size_t(index.row())], index.column());
+    if (role == Qt::DisplayRole) {
+        const TPunkte& punkte = liste[std::size_t(index.row())];
+        const QString text = Zelltext(punkte, index.column());
+        // The points column has no room for more: the name's column, beside it, says it.
+        if (index.column() != Name || !Rechnerpunkte || !(punkte == Spielsatz))
+            return text;
+        return QStringLiteral("%1  (Rechner: %2)").arg(text).arg(*Rechnerpunkte);
+    }
     if (role == Qt::TextAlignmentRole)
         return Ausrichtung(index.column());
     return {};

@@ -2,7 +2,11 @@
 // The rows of the high-score table, read from the high-score list whenever the view asks: the
 // model keeps only the number of rows, set when the table is shown.
 
+#include "Punktedatei.h"
+
 #include <QAbstractTableModel>
+
+#include <optional>
 
 class TBestenliste;
 
@@ -19,6 +23,9 @@ public:
     void Zeilenzahl_Uebernehmen();
     // The records changed places: every row shows its record anew.
     void Zeilen_Erneuern();
+    // The computer's points on the board of the game just stored, shown after the name of its
+    // record, beside its points, as "(Rechner: N)"; nothing shows none.
+    void Rechner_Setzen(const TPunkte& Satz, std::optional<quint32> Punkte);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,4 +36,6 @@ public:
 private:
     const TBestenliste& Bestenliste;
     int Zeilen = 0;
+    TPunkte Spielsatz;
+    std::optional<quint32> Rechnerpunkte;
 };

@@ -35,6 +35,11 @@ public:
     QString Name() const;
     // The bytes of the name: those before the field's first zero byte, or all 21.
     QByteArrayView Namensbytes() const;
+    // The same record: the same name bytes, points and date.
+    bool operator==(const TPunkte& anderer) const
+    {
+        return Namensbytes() == anderer.Namensbytes() && Punkte == anderer.Punkte && Datum == anderer.Datum;
+    }
     // The 21 bytes of the field, zero bytes after the name.
     QByteArrayView Namensfeld() const { return QByteArrayView(Feld.data(), qsizetype(Feld.size())); }
 

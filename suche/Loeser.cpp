@@ -110,29 +110,44 @@ TLinie Suchen(const TAufruf& Aufruf, const TSuchbrett& Brett, std::uint32_t Star
 
 } // namespace
 
-TLinie Spielen(const TAufruf& Aufruf, std::uint32_t Startwert)
+TLinie Nachspielen(TSpielregeln& regeln, const std::vector<std::pair<int, int>>& zuege)
 {
-    TSpielregeln regeln;
-    regeln.Zufall_Setzen(Startwert);
-    regeln.Farbanzahl_Setzen(Aufruf.Farbanzahl);
-    regeln.Spielfeld_Fuellen();
-
     TLinie linie;
-    auto ziehen = [&regeln, &linie](std::pair<int, int> zug) {
-        regeln.Auswahl_Treffen(zug.first, zug.second);
-        regeln.Gruppe_Entfernen(zug.first, zug.second);
-        linie.Zuege.push_back(zug);
-    };
-    if (Aufruf.Nur_Tipps) {
-        TRatgeber ratgeber;
-        while (const auto zug = ratgeber.Tipp(regeln.Spielstand(), Aufruf.Zeit))
-            ziehen(*zug);
-    } else {
-        for (const auto& zug : Suchen(Aufruf, TSuchbrett(regeln.Spielstand()), Startwert).Zuege)
-            ziehen(zug);
+    for (const auto& [spalte, zeile] : zuege) {
+        regeln.Auswahl_Treffen(spalte, zeile);
+        if (!Ist_Markiert(regeln.Code(spalte, zeile)))
+            break;
+        regeln.Gruppe_Entfernen(spalte, zeile);
+        linie.Zuege.emplace_back(spalte, zeile);
     }
     linie.Punkte = regeln.Spielstand().Gesamt;
     return linie;
+}
+
+TLinie Spielen(const TAufruf& Aufruf, std::uint32_t Startwert)
+{
+    TSpielregeln regeln;
+    regeln.Spielfeld_Fuellen({Startwert, Aufruf.Farbanzahl});
+    if (!Aufruf.Nur_Tipps)
+        return Nachspielen(regeln, Suchen(Aufruf, TSuchbrett(regeln.Spielstand()), Startwert).Zuege);
+    TLinie linie;
+    TRatgeber ratgeber;
+    while (const auto zug = ratgeber.Tipp(regeln.Spielstand(), Aufruf.Zeit)) {
+        const TLinie schritt = Nachspielen(regeln, {*zug});
+        if (schritt.Zuege.empty())
+            break;
+        linie.Zuege.insert(linie.Zuege.end(), schritt.Zuege.begin(), schritt.Zuege.end());
+        linie.Punkte = schritt.Punkte;
+    }
+    return linie;
+}
+
+TLinie Rechnerspiel(const TAusgabe& Ausgabe, std::chrono::milliseconds Dauer, const std::atomic<bool>* Halt)
+{
+    TSpielregeln regeln;
+    regeln.Spielfeld_Fuellen(Ausgabe);
+    TNrpa suche(Ausgabe.Startwert, Halt);
+    return Nachspielen(regeln, suche.Suchen(TSuchbrett(regeln.Spielstand()), Dauer).Zuege);
 }
 
 std::string Ergebniszeile(std::uint32_t Startwert, const TLinie& Linie)

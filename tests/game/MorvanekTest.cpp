@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,6 +32,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -207,9 +209,9 @@ TEST_F(MorvanekTest, RightButtonOpensTheMenuAndNeverSelects)
     QStringList eintraege;
     for (QAction* a : Kind<QMenu>(*Fenster, "M_Rigth")->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(eintraege,
-              QStringList({"&neues Spielfeld", "&Spielfeld wiederholen", "Spiel des &Tages", "-", "&Rückgängig",
-                           "&Wiederherstellen", "&Tipp", "-", "&Bestenliste", "-", "&Hilfe", "-", "&Beenden"}));
+    EXPECT_EQ(eintraege, QStringList({"&neues Spielfeld", "&Spielfeld wiederholen", "Spiel des &Tages", "-",
+                                      "&Rückgängig", "&Wiederherstellen", "&Tipp", "-", "&Lösung zeigen",
+                                      "&Ergebnis kopieren", "-", "&Bestenliste", "-", "&Hilfe", "-", "&Beenden"}));
     EXPECT_EQ(A("A_Wiederholen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(A("A_Wieder")->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
@@ -242,7 +244,7 @@ TEST_F(MorvanekTest, CtrlDDealsTheBoardOfTheDayAndSaysSo)
     Aktiv_Zeigen();
     Tippen("plomb2");
     QTest::keyClick(f.windowHandle(), Qt::Key_D, Qt::ControlModifier);
-    EXPECT_TRUE(Spielsteuerung.Ist_Tagesspiel(QDate::currentDate()));
+    EXPECT_TRUE(Spielsteuerung.Tag_Des_Spiels(QDate::currentDate()).has_value());
     for (TLabel3D* l : {L("L_Blau"), L("L_Gelb"), L("L_Gruen"), L("L_Lila"), L("L_Rot")})
         EXPECT_NE(l->Caption(), "0");
     EXPECT_TRUE(L("L_Steinsatz")->isVisible());
@@ -418,22 +420,43 @@ TEST_F(MorvanekTest, TheStoneSetArrowsSayWhatTheyDoAndNameTheNewSet)
     EXPECT_GE(uhr.elapsed(), 1500);
 }
 
+// After the end the result can be copied at once, and the computer's line shown once the computer
+// has played the board; a new board takes both back.
 TEST_F(MorvanekTest, OneColourBoardEndsAfterItsOnlyRemoval)
 {
-    Normal_Starten();
+    TFMorvanek& f = Normal_Starten();
     Aktiv_Zeigen();
+    Spielsteuerung.Rechenzeit_Setzen(std::chrono::milliseconds(50));
+    QSignalSpy bekannt(&Spielsteuerung, &TSpielsteuerung::Rechnerspiel_Bekannt);
     Tippen("plomb1");
     A("A_NSpiel")->trigger();
     Klicken(Mitte(0, 0));
     EXPECT_EQ(L("L_Auswahl")->Caption(), "59685"); // 345 stones: 345 × 346 / 2
+    EXPECT_FALSE(A("A_Kopieren")->isEnabled());
     Klicken(Mitte(0, 0));
     EXPECT_TRUE(Spielsteuerung.Spielende());
     EXPECT_FALSE(A("A_Rueck")->isEnabled());
+    EXPECT_EQ(L("L_Gesamt")->Caption(), "59685");
+    EXPECT_TRUE(A("A_Kopieren")->isEnabled());
+
+    ASSERT_TRUE(bekannt.wait(30000));
+    EXPECT_TRUE(A("A_Loesung")->isEnabled());
+    A("A_Kopieren")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Tavelin, Spiel vom %1: 59.685 Punkte (Rechner 59.685)")
+                  .arg(QDate::currentDate().toString("dd.MM.yyyy")));
+    A("A_Loesung")->trigger();
+    EXPECT_TRUE(Spielsteuerung.Zeigt_Loesung());
+    EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
+    QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(Spielsteuerung.Zeigt_Loesung());
     EXPECT_EQ(L("L_Gesamt")->Caption(), "59685");
 
     A("A_NSpiel")->trigger();
     EXPECT_FALSE(Spielsteuerung.Spielende());
     EXPECT_EQ(L("L_Gesamt")->Caption(), "0");
+    EXPECT_FALSE(A("A_Kopieren")->isEnabled());
+    EXPECT_FALSE(A("A_Loesung")->isEnabled());
 }
 
 TEST_F(MorvanekTest, ClicksMapToCellsByTheRoundedCellWidth)

@@ -33,6 +33,8 @@ class SpielsteuerungTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The computer plays an ended game's board briefly here: its answer is waited for.
+        Steuerung.Rechenzeit_Setzen(std::chrono::milliseconds(50));
         Steuerung.Zufall_Setzen(Startwert);
         Steuerung.Neues_Spielfeld();
     }
@@ -219,6 +221,57 @@ TEST_F(SpielsteuerungTest, TheBoardOfTheDayComesFromTheLocalDateAlone)
     EXPECT_EQ(Regeln().Ausgabe().Farbanzahl, 5);
     Steuerung.Neues_Spielfeld();
     EXPECT_EQ(Regeln().Ausgabe().Farbanzahl, 1);
+}
+
+// After a game's end the computer plays its board; its line is then shown on the board dealt again,
+// each group highlighted with its points before a click or Space removes it, without touching the
+// kept game or letting anything be taken back; Escape puts the ended game back, and a new board
+// ends the showing.
+TEST_F(SpielsteuerungTest, AfterTheEndTheComputersLineIsShownStepByStepAndEscapeGivesTheGameBack)
+{
+    QSignalSpy bekannt(&Steuerung, &TSpielsteuerung::Rechnerspiel_Bekannt);
+    Steuerung.Loesung_Zeigen();
+    EXPECT_FALSE(Steuerung.Zeigt_Loesung());
+    while (Regeln().Zug_Moeglich())
+        Gruppe_Entfernen();
+    ASSERT_TRUE(Steuerung.Spielende());
+    const TSpielstand ende = Regeln().Spielstand();
+    ASSERT_TRUE(bekannt.wait(30000));
+    const auto linie = Steuerung.Rechnerlinie();
+    ASSERT_TRUE(linie);
+    EXPECT_EQ(bekannt[0][0].value<TAusgabe>(), Regeln().Ausgabe());
+    EXPECT_EQ(bekannt[0][1].value<quint32>(), linie->Punkte);
+
+    QSignalSpy geaendert(&Steuerung, &TSpielsteuerung::Partie_Geaendert);
+    QSignalSpy rueck(&Steuerung, &TSpielsteuerung::Rueck_Freigegeben);
+    Steuerung.Loesung_Zeigen();
+    ASSERT_TRUE(Steuerung.Zeigt_Loesung());
+    for (const auto& [spalte, zeile] : linie->Zuege) {
+        EXPECT_TRUE(Ist_Markiert(Regeln().Code(spalte, zeile))) << spalte << "," << zeile;
+        EXPECT_GT(Regeln().Auswahl(), 0u);
+        Steuerung.Zelle_Klicken(Spaltenanzahl - 1, 0);
+    }
+    EXPECT_EQ(Regeln().Spielstand().Gesamt, linie->Punkte);
+    EXPECT_FALSE(Regeln().Zug_Moeglich());
+    EXPECT_EQ(geaendert.count(), 0);
+    for (const QList<QVariant>& freigabe : rueck)
+        EXPECT_FALSE(freigabe[0].toBool());
+
+    Steuerung.Auswahl_Abbrechen();
+    EXPECT_FALSE(Steuerung.Zeigt_Loesung());
+    EXPECT_TRUE(Steuerung.Spielende());
+    EXPECT_EQ(Regeln().Spielstand(), ende);
+    ASSERT_FALSE(rueck.isEmpty());
+    EXPECT_FALSE(rueck.last()[0].toBool());
+    Steuerung.Zug_Zuruecknehmen();
+    EXPECT_EQ(Regeln().Spielstand(), ende);
+
+    Steuerung.Loesung_Zeigen();
+    ASSERT_TRUE(Steuerung.Zeigt_Loesung());
+    Steuerung.Neues_Spielfeld();
+    EXPECT_FALSE(Steuerung.Zeigt_Loesung());
+    EXPECT_FALSE(Steuerung.Spielende());
+    EXPECT_FALSE(Steuerung.Rechnerlinie());
 }
 
 TEST_F(SpielsteuerungTest, TakingBackAndRedoingShowTheBoardAndTheCountsAndSayWhatIsLeft)

@@ -169,6 +169,28 @@ TEST_F(TFHiScoreTest, ASelectedRecordStaysSelectedWhenShownAgain)
     EXPECT_TRUE(Ausgewaehlte_Zeilen().empty());
 }
 
+// The computer's points on the board of the game just stored show in that game's row, also when
+// they come while the table is open, and stay with it when the player selects another row.
+TEST_F(TFHiScoreTest, TheComputersPointsShowInTheRowOfTheGameJustStored)
+{
+    const TPunkte spiel("Mia", 300, 46100.5);
+    Saetze_Schreiben({TPunkte("Ute", 500, 46000.5), spiel, TPunkte("Mia", 200, 46000.5)});
+    Tabelle.Rechner_Zeigen(std::nullopt);
+    Tabelle.SetMarkiert(spiel);
+    Tabelle.show();
+    Tabelle.FormShow();
+    EXPECT_EQ(Zelle(1, 1), "Mia");
+    Tabelle.Rechner_Zeigen(3512);
+    EXPECT_EQ(Zelle(1, 1), "Mia  (Rechner: 3512)");
+    EXPECT_EQ(Zelle(1, 2), "300");
+    Zeile_Anklicken(0);
+    EXPECT_EQ(Zelle(0, 1), "Ute");
+    EXPECT_EQ(Zelle(2, 1), "Mia");
+    EXPECT_EQ(Zelle(1, 1), "Mia  (Rechner: 3512)");
+    Tabelle.Markierung_Loeschen();
+    EXPECT_EQ(Zelle(1, 1), "Mia");
+}
+
 TEST_F(TFHiScoreTest, ARecordFarDownIsSelectedWithoutScrolling)
 {
     std::vector<TPunkte> saetze;

@@ -111,6 +111,7 @@ TEST_F(ProgrammTest, TheStartAppliesTheSettingsFile)
 TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
 {
     TFMorvanek& haupt = *Programm.FMorvanek;
+    Programm.Spielsteuerung.Rechenzeit_Setzen(std::chrono::milliseconds(50));
     Tippen("plomb1");
     QTest::keyClick(haupt.windowHandle(), Qt::Key_N, Qt::ControlModifier);
 
@@ -143,8 +144,10 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
     EXPECT_EQ(inhalt.mid(8, 5), QByteArray("Anna\0", 5));
     EXPECT_EQ(std::uint8_t(inhalt[29]) | (std::uint8_t(inhalt[30]) << 8), 59685);
 
-    // The log of finished games beside it has the game, with the board it was dealt from.
-    const TProtokoll protokoll = Protokoll_Lesen(Ordner.path());
+    // The log of finished games beside it has the game, with the board it was dealt from, once the
+    // computer has played that board too.
+    TProtokoll protokoll;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(protokoll = Protokoll_Lesen(Ordner.path())).Zeilen.empty(); }, 30000));
     ASSERT_EQ(protokoll.Zeilen.size(), 1u);
     const TProtokollzeile& zeile = protokoll.Zeilen[0];
     EXPECT_EQ(zeile.Name, "Anna");
@@ -156,11 +159,12 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
     EXPECT_EQ(zeile.Ruecknahmen, 0);
     EXPECT_EQ(zeile.Tipps, 0);
     EXPECT_EQ(zeile.Reststeine, 0);
-    EXPECT_FALSE(zeile.Rechner);
+    EXPECT_EQ(zeile.Rechner, 59685);
     EXPECT_LE(std::abs(zeile.Zeitpunkt.secsTo(QDateTime::currentDateTime())), 600);
 }
 
-// A game of the day ended without a name given is still in the log, as the day's.
+// A game of the day ended without a name given is still in the log, as the day's; the program ended
+// before the computer had played the board for its ten seconds, with what it had found by then.
 TEST_F(ProgrammTest, AGameEndedWithoutANameIsLoggedToo)
 {
     TFMorvanek& haupt = *Programm.FMorvanek;
@@ -178,8 +182,11 @@ TEST_F(ProgrammTest, AGameEndedWithoutANameIsLoggedToo)
         Programm.Spielsteuerung.Zelle_Klicken(ort->Spalte, ort->Zeile);
         Programm.Spielsteuerung.Zelle_Klicken(ort->Spalte, ort->Zeile);
     }
+    EXPECT_TRUE(Protokoll_Lesen(Ordner.path()).Zeilen.empty());
+    Programm.Beenden();
     const TProtokoll protokoll = Protokoll_Lesen(Ordner.path());
     ASSERT_EQ(protokoll.Zeilen.size(), 1u);
+    EXPECT_GT(protokoll.Zeilen[0].Rechner.value_or(0), 0);
     EXPECT_EQ(protokoll.Zeilen[0].Name, "");
     EXPECT_TRUE(protokoll.Zeilen[0].Tagesspiel);
     EXPECT_EQ(protokoll.Zeilen[0].Farben, 5);

@@ -3,6 +3,8 @@
 #include "Loeser.h"
 #include "Spielregeln.h"
 
+#include "../engine/Steinwahl.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -154,6 +156,46 @@ TEST(Loeser, PrintsOneLinePerSeedThatReplaysToItsPoints)
     }
     // One colour: the whole board is one group, taken at the first move from any of its cells.
     EXPECT_THAT(Starten({"--farben", "1", "--zeit", "10", "9"}).Aus, MatchesRegex("9 59685 [0-9]+,[0-9]+\n"));
+}
+
+} // namespace
+
+namespace {
+
+// The computer's game on a player's board: a whole game on the board dealt from the seed and
+// colours, also when stopped before it began, and as good as the search's line says.
+TEST(Loeser, TheComputersGameIsAWholeGameOnTheDealtBoard)
+{
+    const TAusgabe ausgabe{20261218, 4};
+    const std::atomic<bool> gestoppt{true};
+    for (const std::atomic<bool>* halt : {static_cast<const std::atomic<bool>*>(nullptr), &gestoppt}) {
+        const TLinie linie = Rechnerspiel(ausgabe, std::chrono::milliseconds(100), halt);
+        TSpielregeln regeln;
+        regeln.Spielfeld_Fuellen(ausgabe);
+        const std::string zeile = Ergebniszeile(ausgabe.Startwert, linie);
+        EXPECT_EQ(Nachspielen(zeile, ausgabe.Farbanzahl), int(linie.Punkte));
+        EXPECT_GT(linie.Punkte, 0u);
+    }
+}
+
+// A replayed line stops at a move onto no group: what was removed before counts.
+TEST(Loeser, AReplayEndsAtAMoveOntoNoGroup)
+{
+    TSpielregeln regeln;
+    regeln.Spielfeld_Fuellen({7, 5});
+    const TLinie ganz = Rechnerspiel({7, 5}, std::chrono::milliseconds(50));
+    ASSERT_GE(ganz.Zuege.size(), 2u);
+    TSpielregeln nach_einem;
+    nach_einem.Spielfeld_Fuellen({7, 5});
+    const TLinie erster = Nachspielen(nach_einem, {ganz.Zuege[0]});
+    const auto einzeln = Erste_Zelle<std::pair<int, int>>([&nach_einem](int s, int z) {
+        return Ist_Stein(nach_einem.Code(s, z)) && !nach_einem.Hat_Gleichen_Nachbarn(s, z);
+    });
+    ASSERT_TRUE(einzeln);
+    const TLinie gebrochen = Nachspielen(regeln, {ganz.Zuege[0], *einzeln, ganz.Zuege[1]});
+    EXPECT_EQ(gebrochen.Zuege, (std::vector<std::pair<int, int>>{ganz.Zuege[0]}));
+    EXPECT_EQ(gebrochen.Punkte, erster.Punkte);
+    EXPECT_GT(gebrochen.Punkte, 0u);
 }
 
 } // namespace
