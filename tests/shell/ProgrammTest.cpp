@@ -121,10 +121,15 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
         QTest::keyClicks(fname.E_Name, "Anna");
         Bei_Modal<TFHiScore>([&](TFHiScore& hiscore) {
             tabelle_gezeigt = true;
-            const QModelIndexList zeilen = hiscore.LV->selectionModel()->selectedRows(1);
-            if (zeilen.size() == 1)
-                tabelle_zeile =
-                    zeilen.front().data().toString() + "/" + zeilen.front().siblingAtColumn(2).data().toString();
+            // The computer's points come into the game's row, while the table is open or before.
+            const auto zeile = [&hiscore] {
+                const QModelIndexList zeilen = hiscore.LV->selectionModel()->selectedRows(1);
+                return zeilen.size() != 1 ? QString()
+                                          : zeilen.front().data().toString() + "/"
+                                                + zeilen.front().siblingAtColumn(2).data().toString();
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&zeile] { return zeile().contains("Rechner"); }, 30000));
+            tabelle_zeile = zeile();
             QTest::keyClick(&hiscore, Qt::Key_Escape);
         });
         QTest::keyClick(fname.E_Name, Qt::Key_Return);
@@ -135,7 +140,7 @@ TEST_F(ProgrammTest, AOneColourGameEndsAsksForTheNameStoresItAndShowsItSelected)
 
     EXPECT_TRUE(Programm.Spielsteuerung.Spielende());
     EXPECT_TRUE(tabelle_gezeigt);
-    EXPECT_EQ(tabelle_zeile, "Anna/59685");
+    EXPECT_EQ(tabelle_zeile, "Anna  (Rechner: 59685)/59685");
     QFile datei(Ordner.filePath("morvanek.dat"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QByteArray inhalt = datei.readAll();
