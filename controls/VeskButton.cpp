@@ -58,11 +58,10 @@ std::optional<QCursor> Formcursor(const QWidget& knopf)
     return form->cursor();
 }
 
-// Whether the focus moved between controls, rather than going to a pop-up or another window and
-// coming back.
-bool Fokus_Zwischen_Controls(const QFocusEvent& event)
+// A rectangle of pixels as the device pixels of a picture drawn at that ratio.
+QRect Geraetepixel(const QRect& r, qreal verhaeltnis)
 {
-    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+    return QRectF(QPointF(r.topLeft()) * verhaeltnis, QSizeF(r.size()) * verhaeltnis).toRect();
 }
 
 bool Ist_Schwarz(const QImage& maske, QPoint p) { return maske.valid(p) && (maske.pixel(p) & 0xFFFFFFu) == 0; }
@@ -317,11 +316,13 @@ bool TCustomVeskButton::Kann_Fokus() const { return isVisible() && isEnabled(); 
 
 // Windows makes a window active before a click reaches it. Under X the window manager's
 // activation may arrive after the press: the button asks for it as well, and holds the focus once
-// it is its window's focus widget.
+// it is its window's focus widget. A button without Klickfokus leaves the focus where it is.
 bool TCustomVeskButton::Fokus_Nehmen()
 {
     if (!isActiveWindow())
         window()->activateWindow();
+    if (!FKlickfokus)
+        return true;
     if (window()->focusWidget() != this)
         setFocus(Qt::MouseFocusReason);
     return window()->focusWidget() == this;
@@ -539,12 +540,20 @@ QImage TCustomVeskButton::Bild() const
         if (FTextShow)
             Beschriftung_Zeichnen(painter, r, zustand);
     }
-    // The dotted frame lies on the device pixels of the caption's place.
-    if (HasFocus && FTextShowFocus) {
-        const QRectF rahmen = r.adjusted(-2, 0, 2, 0);
-        TLeinwand(bild).Fokusrahmen(QRectF(rahmen.topLeft() * verhaeltnis, rahmen.size() * verhaeltnis).toRect());
-    }
+    Fokusrahmen_Zeichnen(bild, r, zustand);
     return bild;
+}
+
+// The dotted frames lie on the device pixels around the caption's place.
+void TCustomVeskButton::Fokusrahmen_Zeichnen(QImage& bild, const QRect& r, TZustand zustand) const
+{
+    const qreal verhaeltnis = bild.devicePixelRatio();
+    if (HasFocus && FTextShowFocus)
+        TLeinwand(bild).Fokusrahmen(Geraetepixel(r.adjusted(-2, 0, 2, 0), verhaeltnis));
+    if (Tastaturfokus.Sichtbar()) {
+        const QRgb farbe = Farbe_Zu_QColor(Textdurchgaenge(zustand).back().Farbe).rgb();
+        TLeinwand(bild).Punktrahmen(Geraetepixel(r.adjusted(-4, -2, 4, 2), verhaeltnis), farbe);
+    }
 }
 
 TCustomVeskButton::TZustand TCustomVeskButton::Zustand() const

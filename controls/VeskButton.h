@@ -16,6 +16,7 @@
 
 #include "Farben.h"
 #include "Kuerzel.h"
+#include "Tastaturfokus.h"
 #include "TextTypen.h"
 #include "Texteffekte.h"
 
@@ -62,6 +63,7 @@ class TCustomVeskButton : public QWidget {
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(TColor FontColor READ FontColor WRITE SetFontColor)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(bool Klickfokus READ Klickfokus WRITE SetKlickfokus)
     Q_PROPERTY(QAction* Action READ Action WRITE SetAction)
 
 public:
@@ -157,12 +159,19 @@ public:
     // Whether Tab reaches the button and whether it follows focus changes (HasFocus).
     bool TabStop() const { return FTabStop; } // true
     void SetTabStop(bool wert);
+    // Whether a press or a click gives the button the keyboard focus. Without it the focus stays
+    // where it was, normally on the board, and the press or click goes on as if the button held
+    // it; only Tab brings it there then.
+    bool Klickfokus() const { return FKlickfokus; } // true
+    void SetKlickfokus(bool wert) { FKlickfokus = wert; }
     // A bound action supplies caption, enabled state and hint, and a click triggers it unless Click
     // has a receiver of its own. Not owned.
     QAction* Action() const { return FAction; }
     void SetAction(QAction* action);
 
-    // The picture the button paints in its present state, at the widget's device pixel ratio.
+    // The picture the button paints in its present state, at the widget's device pixel ratio. Once
+    // the player moved the focus onto the button with Tab, a dotted frame in the caption's colour
+    // lies around the caption (see Tastaturfokus.h).
     QImage Bild() const;
 
     // Clicks the button as Space on the focused button does; a screen reader presses it so.
@@ -235,6 +244,7 @@ private:
     // One drawing of the caption: offset from its place and colour. The effect's come first.
     // The caption's effect copies and the caption itself, in drawing order.
     std::vector<TTextKopie> Textdurchgaenge(TZustand zustand) const;
+    void Fokusrahmen_Zeichnen(QImage& bild, const QRect& r, TZustand zustand) const;
     void Beschriftung_Zeichnen(QPainter& painter, const QRect& r, TZustand zustand) const;
 
     TAlignment FAlignment = TAlignment::taCenter;
@@ -266,6 +276,7 @@ private:
     TColor FFontColor = clWindowText;
     std::optional<QCursor> FCursor;
     bool FTabStop = true;
+    bool FKlickfokus = true;
     QPointer<QAction> FAction;
 
     bool Hot = false;
@@ -278,6 +289,7 @@ private:
     QTimer* HoverTimer = nullptr;
     // Only a first press of the mnemonic counts, not the key's repetition.
     TKuerzel Kuerzel{*this, true, [this] { Kuerzel_Getippt(); }};
+    TTastaturfokus Tastaturfokus{*this};
     // The button's size when the mask was last fitted to it. Qt tells a hidden widget of no size
     // change, so the mask catches up wherever it is used.
     QSize Maskengroesse;

@@ -8,6 +8,12 @@ void Knopf_Benennen(TVeskButton& knopf, const QString& name)
     knopf.setToolTip(name);
 }
 
+void Ohne_Fokus(TVeskButton& knopf)
+{
+    knopf.SetTabStop(false);
+    knopf.SetKlickfokus(false);
+}
+
 void Knopf_Faerben(TVeskButton& knopf, const TEinstellungen& e)
 {
     knopf.SetFontColor(e.ButtonTextColor);

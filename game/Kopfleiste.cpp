@@ -66,6 +66,7 @@ TVeskButton* TKopfleiste::Titelknopf(const QString& name, const char* objektname
     knopf->setObjectName(QLatin1String(objektname));
     knopf->resize(Titelknopf_Groesse, Titelknopf_Groesse);
     Knopf_Benennen(*knopf, name);
+    Ohne_Fokus(*knopf);
     return knopf;
 }
 

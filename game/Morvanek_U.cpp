@@ -63,7 +63,7 @@ TFMorvanek::TFMorvanek(TThema& thema, TSpielsteuerung& spielsteuerung, QWidget* 
     PLinks = new TSeitenleiste(this, {A_NSpiel, A_Rueck, A_BListe, A_Info, A_PHinweise});
     PB = new TSpielbrett(thema.Steinbilder(), spielsteuerung, this);
     Teile_Verbinden();
-    // Otherwise the first button of the focus order, the minimise symbol, would take it at start.
+    // Otherwise the first button of the focus order, the new-board button, would take it at start.
     PB->setFocus();
     Menue_Anlegen();
     Namen_Vergeben();
@@ -135,9 +135,6 @@ void TFMorvanek::Teile_Verbinden()
     // A stone file of the new set may be unreadable.
     connect(PLinks, &TSeitenleiste::Steinsatz_Verlangt, this,
             [this](TRichtung richtung) { Befehl_Ausfuehren([this, richtung] { BLeftRightClick(richtung); }); });
-    // A stone-set arrow takes the focus when clicked; it goes back to the board after the
-    // change, so that Space and Enter play on the board instead of clicking the arrow again.
-    connect(PLinks, &TSeitenleiste::Steinsatz_Verlangt, PB, [this] { PB->setFocus(Qt::OtherFocusReason); });
     connect(PB, &TSpielbrett::MouseUp, this, &TFMorvanek::Menue_Zeigen);
 }
 

@@ -39,6 +39,8 @@ TVeskButton* TSeitenleiste::Befehlsknopf(int y, QAction* aktion, const char* obj
     knopf->SetAlignment(TAlignment::taLeftJustify);
     knopf->SetTextOffsetHorz(25);
     knopf->setFont(Schrift(QStringLiteral("Arial"), 12, true));
+    // Tab reaches the command buttons; a click leaves the focus on the board.
+    knopf->SetKlickfokus(false);
     if (aktion)
         knopf->SetAction(aktion);
     return knopf;
@@ -124,6 +126,7 @@ void TSeitenleiste::Pfeile_Anlegen()
         pfeile[i]->setFont(Schrift(QStringLiteral("Wingdings"), 24, false));
         pfeile[i]->SetCaption(QString(hand[i]));
         Unten_Verankern(pfeile[i], {80 + 27 * i, 424, 28, 20});
+        Ohne_Fokus(*pfeile[i]);
     }
     Knopf_Benennen(*BLeft, QStringLiteral("vorheriger Steinsatz"));
     Knopf_Benennen(*BRight, QStringLiteral("nächster Steinsatz"));

@@ -11,6 +11,19 @@ namespace {
 // The cursor frame: a light line with a dark one on each side, visible on every stone colour.
 constexpr int Rahmenbreite = 3;
 
+// A frame of a light line with a dark one on each side, along the inside of r.
+void Rahmen_Zeichnen(QPainter& maler, const QRect& r)
+{
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setBrush(Qt::NoBrush);
+    maler.setPen(QPen(Qt::black, 1));
+    maler.drawRect(r.adjusted(0, 0, -1, -1));
+    maler.drawRect(r.adjusted(Rahmenbreite, Rahmenbreite, -1 - Rahmenbreite, -1 - Rahmenbreite));
+    maler.setPen(QPen(Qt::white, 1));
+    for (int i = 1; i < Rahmenbreite; ++i)
+        maler.drawRect(r.adjusted(i, i, -1 - i, -1 - i));
+}
+
 // The cell's square in the board image.
 QRect Bildzelle(TZelle zelle)
 {
@@ -76,31 +89,22 @@ void TSpielbrett::paintEvent(QPaintEvent* event)
 {
     QPainter maler(this);
     Feldbild.Zeichnen(maler, size(), event->rect());
-    if (Sichtbar)
+    if (Marke_Sichtbar())
         Marke_Zeichnen(maler);
+    if (Tastaturfokus.Sichtbar())
+        Rahmen_Zeichnen(maler, rect());
 }
 
 // The cell as the board shows it, in the paint box's pixels.
 QRect TSpielbrett::Zellfeld(TZelle zelle) const { return Zellrechteck(zelle.Spalte, zelle.Zeile, size()); }
 
-void TSpielbrett::Marke_Zeichnen(QPainter& maler) const
-{
-    const QRect r = Zellfeld(Markenzelle);
-    maler.setRenderHint(QPainter::Antialiasing, false);
-    maler.setBrush(Qt::NoBrush);
-    maler.setPen(QPen(Qt::black, 1));
-    maler.drawRect(r.adjusted(0, 0, -1, -1));
-    maler.drawRect(r.adjusted(Rahmenbreite, Rahmenbreite, -1 - Rahmenbreite, -1 - Rahmenbreite));
-    maler.setPen(QPen(Qt::white, 1));
-    for (int i = 1; i < Rahmenbreite; ++i)
-        maler.drawRect(r.adjusted(i, i, -1 - i, -1 - i));
-}
+void TSpielbrett::Marke_Zeichnen(QPainter& maler) const { Rahmen_Zeichnen(maler, Zellfeld(Markenzelle)); }
 
 void TSpielbrett::Marke_Setzen(TZelle zelle)
 {
     const QRect alt = Bildzelle(Markenzelle);
     Markenzelle = zelle;
-    if (Sichtbar)
+    if (Marke_Sichtbar())
         Bereich_Aktualisieren(QRegion(alt) + Bildzelle(zelle));
     Ansage.Marke_Melden(zelle);
 }

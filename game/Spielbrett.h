@@ -3,13 +3,16 @@
 // (TSpielfeldbild) and the region of its cells drawn since they were last shown, and holds the
 // keyboard cursor. It talks to the game controller directly: it draws the cells the controller
 // reports, hands it the player's clicks and the board's keys (Space and Enter on the cursor's
-// cell, Escape), shows the hint on the cursor and sets the pointer shape over the stones. The
+// cell, Escape), shows the hint on the cursor and sets the pointer shape over the stones. Once the
+// player moved the focus onto the board with Tab, a frame around the board and the cursor show it
+// until the next mouse press (see Tastaturfokus.h). The
 // controller is the program's and outlives the paint box. A screen reader reads it as a table of
 // cells (Brettzugang) and hears each change it shows.
 
 #include "Brettzugang.h"
 #include "Spielfeldbild.h"
 #include "Spielsteuerung.h"
+#include "Tastaturfokus.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -35,8 +38,9 @@ public:
     // The cell of the keyboard cursor; it starts on column 12, bottom row.
     TZelle Marke() const { return Markenzelle; }
     void Marke_Setzen(TZelle Zelle);
-    // The cursor is drawn only once an arrow key has moved it, so a mouse player never sees it.
-    bool Marke_Sichtbar() const { return Sichtbar; }
+    // The cursor is drawn only once an arrow key has moved it, or while the focus that Tab brought
+    // is on the board, so a mouse player never sees it.
+    bool Marke_Sichtbar() const { return Sichtbar || Tastaturfokus.Sichtbar(); }
     // An arrow key: the cursor moves one cell and stops at the edges.
     void Marke_Bewegen(int Taste);
 
@@ -69,4 +73,5 @@ private:
     TZelle Markenzelle{Mittelspalte, Letzte_Zeile};
     bool Sichtbar = false;
     TBrettansage Ansage{*this};
+    TTastaturfokus Tastaturfokus{*this};
 };

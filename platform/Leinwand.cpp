@@ -21,24 +21,34 @@ void TLeinwand::Linie(long long x1, long long y1, long long x2, long long y2, QR
         Fuellen(x1, y1 < y2 ? y1 : y2 + 1, x1 + 1, y1 < y2 ? y2 : y1 + 1, farbe);
 }
 
-void TLeinwand::Fokusrahmen(const QRect& r)
+template <class TPunkt> void TLeinwand::Rahmenpunkte(const QRect& r, TPunkt punkt)
 {
-    const auto invertieren = [this](int x, int y) {
+    const auto setzen = [this, &punkt](int x, int y) {
         if (Bild.valid(x, y) && (x + y) % 2 == 0)
-            Bild.setPixel(x, y, Bild.pixel(x, y) ^ 0xFFFFFFu);
+            punkt(x, y);
     };
     if (r.width() <= 0 || r.height() <= 0)
         return;
     const int rechts = r.x() + r.width() - 1;
     const int unten = r.y() + r.height() - 1;
     for (int x = r.x(); x <= rechts; ++x) {
-        invertieren(x, r.y());
+        setzen(x, r.y());
         if (unten != r.y())
-            invertieren(x, unten);
+            setzen(x, unten);
     }
     for (int y = r.y() + 1; y < unten; ++y) {
-        invertieren(r.x(), y);
+        setzen(r.x(), y);
         if (rechts != r.x())
-            invertieren(rechts, y);
+            setzen(rechts, y);
     }
+}
+
+void TLeinwand::Fokusrahmen(const QRect& r)
+{
+    Rahmenpunkte(r, [this](int x, int y) { Bild.setPixel(x, y, Bild.pixel(x, y) ^ 0xFFFFFFu); });
+}
+
+void TLeinwand::Punktrahmen(const QRect& r, QRgb farbe)
+{
+    Rahmenpunkte(r, [this, farbe](int x, int y) { Bild.setPixel(x, y, farbe); });
 }

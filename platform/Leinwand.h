@@ -20,7 +20,12 @@ public:
     // The focus rectangle: every second pixel of r's outline inverted, in a checkerboard fixed to
     // the image, so drawing it twice takes it away again. r excludes right and bottom.
     void Fokusrahmen(const QRect& r);
+    // The same dotted outline drawn in one colour.
+    void Punktrahmen(const QRect& r, QRgb farbe);
 
 private:
+    // Every second pixel of r's outline, in the checkerboard fixed to the image, inside the image.
+    template <class TPunkt> void Rahmenpunkte(const QRect& r, TPunkt punkt);
+
     QImage& Bild;
 };
