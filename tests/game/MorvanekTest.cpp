@@ -142,6 +142,56 @@ protected:
     }
     int Markierte() const { return ::Markierte(Fenster->Regeln().Spielstand()); }
 
+    // A group highlighted and removed with the mouse on the board.
+    void Gruppe_Entfernen()
+    {
+        const TZelle z = *Gruppenstein(0);
+        Klicken(Mitte(z.Spalte, z.Zeile));
+        Klicken(Mitte(z.Spalte, z.Zeile));
+    }
+
+    // Ctrl+T: the hinted group highlighted, the keyboard cursor on it; the focus does not move.
+    int Tipp_Markieren()
+    {
+        QTest::keyClick(Fenster->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Markierte() > 0; }, 60000));
+        return Markierte();
+    }
+
+    QString Fokusname() const
+    {
+        const QWidget* fokus = QApplication::focusWidget();
+        return fokus ? fokus->objectName() : QString();
+    }
+
+    // The names of the controls that the key takes the focus to, one press after another.
+    QStringList Fokusweg(Qt::Key taste, Qt::KeyboardModifiers umschalter, int schritte)
+    {
+        QStringList weg;
+        for (int i = 0; i < schritte; ++i) {
+            QTest::keyClick(Fenster->windowHandle(), taste, umschalter);
+            weg << Fokusname();
+        }
+        return weg;
+    }
+
+    void Tab_Bis(const QWidget* ziel)
+    {
+        for (int i = 0; i < 10 && QApplication::focusWidget() != ziel; ++i)
+            QTest::keyClick(Fenster->windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), ziel);
+    }
+
+    // The pointer leaves the button, which shows its normal face again.
+    static void Zeiger_Wegnehmen(TVeskButton* knopf)
+    {
+        const QPoint weit = knopf->mapToGlobal(QPoint(-500, -500));
+        Mauszeiger().Quelle_Setzen([weit] { return weit; });
+        QMouseEvent bewegung(QEvent::MouseMove, QPoint(-500, -500), weit, Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(knopf, &bewegung);
+    }
+
     QTemporaryDir Ordner;
     // The game, as the program owns it: it outlives the window wired to it.
     TSpielsteuerung Spielsteuerung;
@@ -894,3 +944,146 @@ TEST_F(MorvanekTest, CtrlTHighlightsTheHintedGroupAndAClickOrSpaceRemovesIt)
         EXPECT_EQ(f.Regeln().Spielstand().Gesamt, gruppe * (gruppe + 1) / 2);
     }
 }
+
+namespace {
+
+// Keyboard focus: no button keeps it from the board, Tab walks the command buttons and the board,
+// and only focus that Tab brought shows a frame.
+TEST_F(MorvanekTest, AfterAClickOnAnyButtonSpaceAndEscapeStillPlayOnTheBoard)
+{
+    // What a click did, from the points before it and the count of dialogs asked for.
+    using TGeklickt = std::function<bool(const QString& punkte, int verlangt)>;
+    struct TFall {
+        const char* Knopf;
+        QPoint Punkt; // on the black of its mask
+        TGeklickt Geklickt;
+    };
+    const TGeklickt geschlossen = [this](const QString&, int) { return !Fenster->isVisible(); };
+    const TGeklickt satz = [this](const QString&, int) { return Thema->Steinsaetze().SetNr() != 0; };
+    const TGeklickt dialog = [](const QString&, int verlangt) { return verlangt == 1; };
+    // clang-format off
+    const TFall faelle[] = {
+        {"B_Minimize", {6, 6}, [this](const QString&, int) { return Fenster->isMinimized(); }},
+        {"B_Maximize", {6, 6}, [this](const QString&, int) { return B("B_Maximize")->Down(); }},
+        {"B_Close", {6, 6}, geschlossen},
+        {"BLeft", {5, 5}, satz},
+        {"BRight", {5, 5}, satz},
+        {"B_Spiel", {70, 15}, [this](const QString&, int) { return L("L_Gesamt")->Caption() == "0"; }},
+        {"B_Rueck", {70, 15}, [this](const QString& punkte, int) {
+             return L("L_Gesamt")->Caption() != punkte && L("L_Gesamt")->Caption() != "0"; }},
+        {"B_BListe", {70, 15}, dialog},
+        {"B_Info", {70, 15}, dialog},
+        {"B_Hinweis", {70, 15}, dialog},
+        {"B_Ende", {70, 15}, geschlossen},
+    };
+    // clang-format on
+    for (const TFall& fall : faelle) {
+        for (const Qt::Key taste : {Qt::Key_Space, Qt::Key_Escape}) {
+            SCOPED_TRACE(std::string(fall.Knopf) + (taste == Qt::Key_Space ? " Space" : " Escape"));
+            TFMorvanek& f = Normal_Starten();
+            Aktiv_Zeigen();
+            // Two removals, so that a take-back leaves one to take back and the button enabled.
+            Gruppe_Entfernen();
+            Gruppe_Entfernen();
+            const QString punkte = L("L_Gesamt")->Caption();
+            int verlangt = 0;
+            for (auto signal : {&TFMorvanek::Bestenliste_Verlangt, &TFMorvanek::Programmhinweise_Verlangt,
+                                &TFMorvanek::Info_Verlangt})
+                QObject::connect(&f, signal, &f, [&verlangt] { ++verlangt; });
+
+            Knopf_Klicken(B(fall.Knopf), fall.Punkt);
+            ASSERT_TRUE(fall.Geklickt(punkte, verlangt));
+            // Minimised or closed, the window comes back as the player brings it back.
+            f.showNormal();
+            Aktiv_Zeigen();
+
+            const TSpielstand vorher = f.Regeln().Spielstand();
+            const int gruppe = Tipp_Markieren();
+            ASSERT_GE(gruppe, 2);
+            QTest::keyClick(f.windowHandle(), taste);
+            EXPECT_TRUE(Brett()->hasFocus());
+            EXPECT_EQ(Markierte(), 0);
+            if (taste == Qt::Key_Escape)
+                EXPECT_EQ(f.Regeln().Spielstand(), vorher);
+            else
+                EXPECT_EQ(f.Regeln().Spielstand().Gesamt, vorher.Gesamt + gruppe * (gruppe + 1) / 2);
+        }
+    }
+}
+
+TEST_F(MorvanekTest, TabWalksTheCommandButtonsAndTheBoardAndSpaceOrEnterClicksTheButton)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    Gruppe_Entfernen();
+    ASSERT_EQ(Fokusname(), "PB");
+    const QStringList vor = {"B_Spiel", "B_Rueck", "B_BListe", "B_Info", "B_Hinweis", "B_Ende", "PB"};
+    EXPECT_EQ(Fokusweg(Qt::Key_Tab, Qt::NoModifier, 14), vor + vor);
+    const QStringList zurueck = {"B_Ende", "B_Hinweis", "B_Info", "B_BListe", "B_Rueck", "B_Spiel", "PB"};
+    EXPECT_EQ(Fokusweg(Qt::Key_Backtab, Qt::ShiftModifier, 7), zurueck);
+
+    // A disabled button is passed by.
+    A("A_Rueck")->setEnabled(false);
+    EXPECT_EQ(Fokusweg(Qt::Key_Tab, Qt::NoModifier, 2), QStringList({"B_Spiel", "B_BListe"}));
+
+    // The button that Tab reached is clicked by Space and by Enter.
+    int verlangt = 0;
+    QObject::connect(&f, &TFMorvanek::Bestenliste_Verlangt, &f, [&verlangt] { ++verlangt; });
+    for (const Qt::Key taste : {Qt::Key_Space, Qt::Key_Return}) {
+        QTest::keyClick(f.windowHandle(), taste);
+        EXPECT_EQ(Fokusname(), "B_BListe");
+    }
+    EXPECT_EQ(verlangt, 2);
+}
+
+TEST_F(MorvanekTest, OnlyFocusThatTabBroughtShowsAFrameUntilTheNextMouseClick)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    TVeskButton* knopf = B("B_BListe");
+    Zeiger_Wegnehmen(knopf);
+    const QImage knopfVorher = knopf->grab().toImage();
+    const QImage brettVorher = Brett()->grab().toImage();
+
+    // On a command button: a dotted frame in its caption's colour, around the caption.
+    Tab_Bis(knopf);
+    const QImage knopfMit = knopf->grab().toImage();
+    const QRgb textfarbe = Farbe_Zu_QColor(knopf->FontColor()).rgb();
+    QRect rahmen;
+    for (int y = 0; y < knopfMit.height(); ++y)
+        for (int x = 0; x < knopfMit.width(); ++x)
+            if (knopfMit.pixel(x, y) != knopfVorher.pixel(x, y)) {
+                EXPECT_EQ(knopfMit.pixel(x, y), textfarbe) << x << "," << y;
+                rahmen |= QRect(x, y, 1, 1);
+            }
+    // Left of the caption, which starts 25 pixels in, and inside the face.
+    EXPECT_TRUE(QRect(15, 3, 130, 24).contains(rahmen)) << rahmen.x() << "," << rahmen.y() << " "
+                                                       << rahmen.width() << "x" << rahmen.height();
+    EXPECT_GT(rahmen.width(), 50);
+    EXPECT_LT(rahmen.left(), 25);
+    // A click on it takes the frame away and leaves the button as a mouse player sees it.
+    Knopf_Klicken(knopf, {70, 15});
+    Zeiger_Wegnehmen(knopf);
+    EXPECT_EQ(knopf->grab().toImage(), knopfVorher);
+    EXPECT_EQ(Fokusname(), "B_BListe");
+
+    // On the board: a frame along its edge and the keyboard cursor.
+    Tab_Bis(Brett());
+    EXPECT_TRUE(Brett()->Marke_Sichtbar());
+    const QImage brettMit = Brett()->grab().toImage();
+    for (const QPoint p : {QPoint(1, 200), QPoint(400, 1), QPoint(734, 300), QPoint(300, 478)})
+        EXPECT_EQ(brettMit.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
+    const QRect marke(12 * 32, 14 * 32, 32, 32);
+    EXPECT_NE(brettMit.copy(marke.adjusted(3, 0, -3, -3)), brettVorher.copy(marke.adjusted(3, 0, -3, -3)));
+    // A click on a stone without a group changes no cell, and the board looks as before the Tab.
+    const std::optional<TZelle> einzeln = Erste_Zelle<TZelle>([&f](int spalte, int zeile) {
+        return Ist_Stein(f.Regeln().Code(spalte, zeile)) && !f.Regeln().Hat_Gleichen_Nachbarn(spalte, zeile);
+    });
+    ASSERT_TRUE(einzeln);
+    Klicken(Mitte(einzeln->Spalte, einzeln->Zeile));
+    EXPECT_FALSE(Brett()->Marke_Sichtbar());
+    EXPECT_EQ(Brett()->grab().toImage(), brettVorher);
+    EXPECT_TRUE(Brett()->hasFocus());
+}
+
+} // namespace
