@@ -1071,7 +1071,8 @@ TEST_F(MorvanekTest, OnlyFocusThatTabBroughtShowsAFrameUntilTheNextMouseClick)
     Tab_Bis(Brett());
     EXPECT_TRUE(Brett()->Marke_Sichtbar());
     const QImage brettMit = Brett()->grab().toImage();
-    for (const QPoint p : {QPoint(1, 200), QPoint(400, 1), QPoint(734, 300), QPoint(300, 478)})
+    const QPoint rand[] = {{1, 200}, {400, 1}, {734, 300}, {300, 478}};
+    for (const QPoint p : rand)
         EXPECT_EQ(brettMit.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
     const QRect marke(12 * 32, 14 * 32, 32, 32);
     EXPECT_NE(brettMit.copy(marke.adjusted(3, 0, -3, -3)), brettVorher.copy(marke.adjusted(3, 0, -3, -3)));
@@ -1084,6 +1085,18 @@ TEST_F(MorvanekTest, OnlyFocusThatTabBroughtShowsAFrameUntilTheNextMouseClick)
     EXPECT_FALSE(Brett()->Marke_Sichtbar());
     EXPECT_EQ(Brett()->grab().toImage(), brettVorher);
     EXPECT_TRUE(Brett()->hasFocus());
+
+    // Focus that an arrow key brings back from a button shows the cursor, but no frame.
+    Tab_Bis(B("B_Spiel"));
+    QTest::keyClick(f.windowHandle(), Qt::Key_Up);
+    ASSERT_TRUE(Brett()->hasFocus());
+    const QRect zelle(Brett()->Marke().Spalte * 32, Brett()->Marke().Zeile * 32, 32, 32);
+    const QImage brettPfeil = Brett()->grab().toImage();
+    for (const QPoint p : rand) {
+        if (!zelle.contains(p)) {
+            EXPECT_EQ(brettPfeil.pixel(p), brettVorher.pixel(p)) << p.x() << "," << p.y();
+        }
+    }
 }
 
 } // namespace
