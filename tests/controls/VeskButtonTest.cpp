@@ -164,6 +164,25 @@ TEST_F(VeskButtonTest, LeftClickTakesFocusAndRaisesDownClickUp)
     EXPECT_EQ(Gesicht(), Gruen);
 }
 
+// Without Klickfokus a press, a click and the mnemonic act as usual and leave the focus where it
+// was; Tab still brings it to the button.
+TEST_F(VeskButtonTest, WithoutKlickfokusClicksLeaveTheFocusWhereItWas)
+{
+    Knopf->SetKlickfokus(false);
+    Knopf->SetCaption("&Neu");
+    Bewegen({20, 20});
+    Druecken({20, 20});
+    EXPECT_EQ(Gesicht(), Blau);
+    Loslassen({20, 20});
+    QTest::mouseClick(Knopf, Qt::RightButton, {}, {20, 20});
+    QTest::keyClick(Anderer, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(Ereignisse, (Ereignisliste{"Down1", "Click", "Up1", "Down2", "Click"}));
+    EXPECT_TRUE(Anderer->hasFocus());
+
+    QTest::keyClick(Anderer, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(Knopf->hasFocus());
+}
+
 // Qt drops a move to the point where it last saw the pointer: a pointer that left the window and
 // comes back to that point brings only the entering, and the click that follows must count.
 TEST_F(VeskButtonTest, ClickRightAfterThePointerEntersCounts)
