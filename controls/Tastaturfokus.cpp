@@ -8,10 +8,7 @@ bool Fokus_Zwischen_Controls(const QFocusEvent& ereignis)
     return ereignis.reason() != Qt::ActiveWindowFocusReason && ereignis.reason() != Qt::PopupFocusReason;
 }
 
-TTastaturfokus::TTastaturfokus(QWidget& control) : Control(control)
-{
-    control.installEventFilter(this);
-}
+TTastaturfokus::TTastaturfokus(QWidget& control) : Control(control) { control.installEventFilter(this); }
 
 bool TTastaturfokus::eventFilter(QObject*, QEvent* ereignis)
 {

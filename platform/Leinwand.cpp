@@ -21,7 +21,8 @@ void TLeinwand::Linie(long long x1, long long y1, long long x2, long long y2, QR
         Fuellen(x1, y1 < y2 ? y1 : y2 + 1, x1 + 1, y1 < y2 ? y2 : y1 + 1, farbe);
 }
 
-template <class TPunkt> void TLeinwand::Rahmenpunkte(const QRect& r, TPunkt punkt)
+template <class TPunkt>
+void TLeinwand::Rahmenpunkte(const QRect& r, TPunkt punkt)
 {
     const auto setzen = [this, &punkt](int x, int y) {
         if (Bild.valid(x, y) && (x + y) % 2 == 0)

@@ -25,7 +25,8 @@ public:
 
 private:
     // Every second pixel of r's outline, in the checkerboard fixed to the image, inside the image.
-    template <class TPunkt> void Rahmenpunkte(const QRect& r, TPunkt punkt);
+    template <class TPunkt>
+    void Rahmenpunkte(const QRect& r, TPunkt punkt);
 
     QImage& Bild;
 };

@@ -187,8 +187,7 @@ protected:
     {
         const QPoint weit = knopf->mapToGlobal(QPoint(-500, -500));
         Mauszeiger().Quelle_Setzen([weit] { return weit; });
-        QMouseEvent bewegung(QEvent::MouseMove, QPoint(-500, -500), weit, Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
+        QMouseEvent bewegung(QEvent::MouseMove, QPoint(-500, -500), weit, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(knopf, &bewegung);
     }
 
@@ -1057,8 +1056,8 @@ TEST_F(MorvanekTest, OnlyFocusThatTabBroughtShowsAFrameUntilTheNextMouseClick)
                 rahmen |= QRect(x, y, 1, 1);
             }
     // Left of the caption, which starts 25 pixels in, and inside the face.
-    EXPECT_TRUE(QRect(15, 3, 130, 24).contains(rahmen)) << rahmen.x() << "," << rahmen.y() << " "
-                                                       << rahmen.width() << "x" << rahmen.height();
+    EXPECT_TRUE(QRect(15, 3, 130, 24).contains(rahmen))
+        << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x" << rahmen.height();
     EXPECT_GT(rahmen.width(), 50);
     EXPECT_LT(rahmen.left(), 25);
     // A click on it takes the frame away and leaves the button as a mouse player sees it.
