@@ -18,6 +18,8 @@
 #include "Spielprotokoll.h"
 #include "Spielregeln.h"
 #include "Splash_U.h"
+#include "Tastenkuerzel_U.h"
+#include "Tastenliste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -257,25 +260,46 @@ TEST_F(ProgrammTest, TheEndWritesTheSettingsAndShowsAnUnwritableFileInTheErrorBo
     EXPECT_EQ(meldung, QStringLiteral("nach %1 kann nicht geschrieben werden").arg(Ordner.filePath("tavelin.ini")));
 }
 
-TEST_F(ProgrammTest, F1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
+TEST_F(ProgrammTest, F1CtrlF1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
 {
     TFMorvanek& haupt = *Programm.FMorvanek;
-    for (const auto taste : {QKeyCombination(Qt::Key_F1), QKeyCombination(Qt::ControlModifier, Qt::Key_I)}) {
+    const struct {
+        QKeyCombination Taste;
+        const char* Titel;
+    } faelle[] = {{QKeyCombination(Qt::Key_F1), "Programmhilfe - Spielanleitung"},
+                  {QKeyCombination(Qt::ControlModifier, Qt::Key_F1), "Tastenkürzel"},
+                  {QKeyCombination(Qt::ControlModifier, Qt::Key_I), "Tavelin"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Titel);
         QPoint gefunden, erwartet;
-        bool offen = false;
+        QString titel;
         Bei_Modal<QDialog>([&](QDialog& dialog) {
-            offen = true;
+            titel = dialog.accessibleName();
             gefunden = dialog.frameGeometry().topLeft();
             erwartet = Dialogposition(haupt.frameGeometry(), dialog.frameGeometry().size());
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
         haupt.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
-        QTest::keyClick(&haupt, taste.key(), taste.keyboardModifiers());
-        EXPECT_TRUE(offen);
+        QTest::keyClick(&haupt, fall.Taste.key(), fall.Taste.keyboardModifiers());
+        EXPECT_EQ(titel, QString::fromUtf8(fall.Titel));
         EXPECT_EQ(gefunden, erwartet);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+// The overview lists the window's commands when it opens.
+TEST_F(ProgrammTest, TheOverviewOfKeysListsTheWindowsCommands)
+{
+    TFMorvanek& haupt = *Programm.FMorvanek;
+    int zeilen = 0;
+    Bei_Modal<TFTastenkuerzel>([&](TFTastenkuerzel& dialog) {
+        zeilen = dialog.LV->rowCount();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    QTest::keyClick(&haupt, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(zeilen, Tastenliste(haupt).size());
+    EXPECT_GT(zeilen, 0);
 }
 
 TEST_F(ProgrammTest, TheBoardHoldsTheFocusAtStartAndAfterADialogOpenedByItsButton)
