@@ -53,21 +53,13 @@ TEST(TFTastenkuerzel, AScreenReaderNamesItByItsVisibleTitle)
 TEST(TFTastenkuerzel, EnterEscapeAndTheButtonClose)
 {
     TFTastenkuerzel dialog;
-    const std::function<void(TFTastenkuerzel&)> wege[] = {
-        [](TFTastenkuerzel& d) { QTest::keyClick(d.LV, Qt::Key_Return); },
-        [](TFTastenkuerzel& d) { QTest::keyClick(d.LV, Qt::Key_Escape); },
-        [](TFTastenkuerzel& d) { QTest::mouseClick(d.B_Schliessen, Qt::LeftButton); },
-    };
-    for (const auto& weg : wege) {
-        bool gezeigt = false;
-        Bei_Modal<TFTastenkuerzel>([&](TFTastenkuerzel& d) {
-            gezeigt = d.isVisible();
-            weg(d);
-        });
-        dialog.exec();
-        EXPECT_TRUE(gezeigt);
-        EXPECT_FALSE(dialog.isVisible());
-    }
+    EXPECT_EQ(Erster_Weg_Der_Nicht_Schliesst<TFTastenkuerzel>(
+                  dialog, {
+                              [](TFTastenkuerzel& d) { QTest::keyClick(d.LV, Qt::Key_Return); },
+                              [](TFTastenkuerzel& d) { QTest::keyClick(d.LV, Qt::Key_Escape); },
+                              [](TFTastenkuerzel& d) { QTest::mouseClick(d.B_Schliessen, Qt::LeftButton); },
+                          }),
+              -1);
 }
 
 } // namespace
