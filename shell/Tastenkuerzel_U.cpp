@@ -11,10 +11,10 @@
 namespace {
 
 // Room for every command in one view, without a scroll bar.
-constexpr QSize Clientgroesse(560, 498);
+constexpr QSize Clientgroesse(660, 574);
 constexpr int Titelhoehe = 50;
-constexpr int Listenhoehe = 414;
-constexpr int Spaltenbreiten[] = {190, 170};
+constexpr int Listenhoehe = 490;
+constexpr int Spaltenbreiten[] = {200, 270};
 
 } // namespace
 

@@ -28,6 +28,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
@@ -288,18 +289,29 @@ TEST_F(ProgrammTest, F1CtrlF1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
     }
 }
 
-// The overview lists the window's commands when it opens.
-TEST_F(ProgrammTest, TheOverviewOfKeysListsTheWindowsCommands)
+// The overview lists the window's commands when it opens, each text whole, all in one view.
+TEST_F(ProgrammTest, TheOverviewOfKeysListsTheWindowsCommandsWhole)
 {
     TFMorvanek& haupt = *Programm.FMorvanek;
     int zeilen = 0;
+    QStringList abgeschnitten;
+    bool rollbalken = true;
     Bei_Modal<TFTastenkuerzel>([&](TFTastenkuerzel& dialog) {
         zeilen = dialog.LV->rowCount();
+        rollbalken = dialog.LV->verticalScrollBar()->isVisible();
+        const QFontMetrics masse(dialog.LV->font());
+        for (int zeile = 0; zeile < zeilen; ++zeile)
+            for (int spalte = 0; spalte < dialog.LV->columnCount(); ++spalte)
+                if (const QString text = dialog.LV->item(zeile, spalte)->text();
+                    masse.horizontalAdvance(text) + 8 > dialog.LV->columnWidth(spalte))
+                    abgeschnitten << text;
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     QTest::keyClick(&haupt, Qt::Key_F1, Qt::ControlModifier);
     EXPECT_EQ(zeilen, Tastenliste(haupt).size());
     EXPECT_GT(zeilen, 0);
+    EXPECT_EQ(abgeschnitten, QStringList());
+    EXPECT_FALSE(rollbalken);
 }
 
 TEST_F(ProgrammTest, TheBoardHoldsTheFocusAtStartAndAfterADialogOpenedByItsButton)

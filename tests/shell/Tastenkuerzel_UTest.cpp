@@ -34,11 +34,11 @@ TEST(TFTastenkuerzel, ShowsEachRowInThreeColumnsUnderItsTitleWithoutCaptionBar)
     EXPECT_EQ(dialog.LV->item(0, 0)->text(), QString("Info"));
 }
 
-// Twenty rows, as many as the window has commands and more, fit without a scroll bar.
-TEST(TFTastenkuerzel, TwentyRowsFitInOneView)
+// Twenty-four rows, a few more than the window has commands, fit without a scroll bar.
+TEST(TFTastenkuerzel, TwentyFourRowsFitInOneView)
 {
     TFTastenkuerzel dialog;
-    dialog.Befehle_Setzen(QList<TTastenbefehl>(20, {"Stein unter der Marke anklicken", "Strg + N", "Menü"}));
+    dialog.Befehle_Setzen(QList<TTastenbefehl>(24, {"Stein unter der Marke anklicken", "Strg + N", "Menü"}));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_FALSE(dialog.LV->verticalScrollBar()->isVisible());

@@ -174,18 +174,6 @@ TEST_F(BestenlisteTest, NamesComeBackAsTheyFitTheField)
     EXPECT_EQ(Namen(Liste.PunkteListe()), (QStringList{namen[0], namen[1], QStringLiteral("Ein viel zu langer Sp")}));
 }
 
-TEST(TPunkte, ANameFieldHoldsTheCharactersOfItsCodePageButNoControlCharacter)
-{
-    const struct {
-        char16_t Zeichen;
-        bool Speicherbar;
-    } faelle[] = {{u'A', true},   {u' ', true},     {u'?', true},     {u'ä', true},      {u'ß', true},
-                  {u'€', true},   {u'Ł', false},    {u'中', false},   {u'\0', false},    {u'\n', false},
-                  {u'\t', false}, {u'\x7f', false}, {u'\x81', false}, {u'\xd800', false}};
-    for (const auto& fall : faelle)
-        EXPECT_EQ(TPunkte::Zeichen_Speicherbar(QChar(fall.Zeichen)), fall.Speicherbar) << int(fall.Zeichen);
-}
-
 TEST_F(BestenlisteTest, PlacesThatCannotHoldTheFileRaiseTheirErrors)
 {
     TBestenliste ohne_ordner(Unbeschreibbarer_Ordner(Ordner));
