@@ -90,6 +90,7 @@ void TFMorvanek::Aktionen_Anlegen()
     A_BListe = Aktion(this, "&Bestenliste", Qt::CTRL | Qt::Key_B, "Zeigt die Highscore - Tabelle an");
     A_FOriginal = Aktion(this, "&Fenster Originalgröße", Qt::CTRL | Qt::Key_O);
     A_PHinweise = Aktion(this, "&Programmhinweise", Qt::Key_F1, "Bedienungsanleitung des Spieles");
+    A_Tasten = Aktion(this, "&Tastenkürzel", Qt::CTRL | Qt::Key_F1, "alle Befehle mit ihren Tasten (Strg + F1)");
     A_Info = Aktion(this, "&Info", Qt::CTRL | Qt::Key_I);
     A_Tipp = Aktion(this, "&Tipp", Qt::CTRL | Qt::Key_T, "besten nächsten Zug hervorheben (Strg + T)");
     for (QAction* nach_dem_spiel : {A_Rueck, A_Wieder, A_Loesung, A_Kopieren})
@@ -105,6 +106,7 @@ void TFMorvanek::Aktionen_Anlegen()
     connect(A_FOriginal, &QAction::triggered, this, &TFMorvanek::Originalgre1Click);
     connect(A_BListe, &QAction::triggered, this, &TFMorvanek::Bestenliste_Verlangt);
     connect(A_PHinweise, &QAction::triggered, this, &TFMorvanek::Programmhinweise_Verlangt);
+    connect(A_Tasten, &QAction::triggered, this, &TFMorvanek::Tastenkuerzel_Verlangt);
     connect(A_Info, &QAction::triggered, this, &TFMorvanek::Info_Verlangt);
 }
 
@@ -114,10 +116,9 @@ void TFMorvanek::Namen_Vergeben()
     // clang-format off
     const std::pair<QObject*, const char*> namen[] = {
         {PFuss, "PFuss"}, {I_Ecke_ulinks, "I_Ecke_ulinks"}, {I_Fuss, "I_Fuss"}, {PB, "PB"}, {A_NSpiel, "A_NSpiel"},
-        {A_Rueck, "A_Rueck"}, {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_Tagesspiel, "A_Tagesspiel"}, {A_Loesung, "A_Loesung"},
-        {A_Kopieren, "A_Kopieren"},
-        {A_BListe, "A_BListe"},
-        {A_FOriginal, "A_FOriginal"}, {A_PHinweise, "A_PHinweise"}, {A_Info, "A_Info"}, {A_Tipp, "A_Tipp"},
+        {A_Rueck, "A_Rueck"}, {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_Tagesspiel, "A_Tagesspiel"},
+        {A_Loesung, "A_Loesung"}, {A_Kopieren, "A_Kopieren"}, {A_BListe, "A_BListe"}, {A_FOriginal, "A_FOriginal"},
+        {A_PHinweise, "A_PHinweise"}, {A_Tasten, "A_Tasten"}, {A_Info, "A_Info"}, {A_Tipp, "A_Tipp"},
         {M_Rigth, "M_Rigth"}, {M_Hilfe, "M_Hilfe"}, {M_Beenden, "M_Beenden"}};
     // clang-format on
     for (const auto& [objekt, name] : namen)
@@ -164,6 +165,7 @@ void TFMorvanek::Menue_Anlegen()
     M_Rigth->addSeparator();
     M_Hilfe = M_Rigth->addMenu(QStringLiteral("&Hilfe"));
     M_Hilfe->addAction(A_PHinweise);
+    M_Hilfe->addAction(A_Tasten);
     M_Hilfe->addSeparator();
     M_Hilfe->addAction(A_Info);
     M_Rigth->addSeparator();

@@ -69,9 +69,10 @@ public:
 
 signals:
     // What the player asked for that lies outside the window: the high-score table, the program
-    // hints, the info box.
+    // hints, the overview of keys, the info box.
     void Bestenliste_Verlangt();
     void Programmhinweise_Verlangt();
+    void Tastenkuerzel_Verlangt();
     void Info_Verlangt();
 
 protected:
@@ -100,6 +101,7 @@ private:
     QAction* A_BListe;
     QAction* A_FOriginal;
     QAction* A_PHinweise;
+    QAction* A_Tasten;
     QAction* A_Info;
     QAction* A_Tipp;
 

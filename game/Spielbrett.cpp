@@ -29,6 +29,12 @@ QRect Bildzelle(TZelle zelle)
 {
     return {zelle.Spalte * Zellengroesse, zelle.Zeile * Zellengroesse, Zellengroesse, Zellengroesse};
 }
+
+template <std::size_t N>
+bool Eine_Von(const std::array<Qt::Key, N>& tasten, int taste)
+{
+    return std::find(tasten.begin(), tasten.end(), taste) != tasten.end();
+}
 } // namespace
 
 TSpielbrett::TSpielbrett(const TSteinbilder& bilder, TSpielsteuerung& spielsteuerung, QWidget* parent)
@@ -134,24 +140,15 @@ void TSpielbrett::Marke_Bewegen(int taste)
 
 void TSpielbrett::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        Marke_Bewegen(event->key());
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    const int taste = event->key();
+    if (Eine_Von(Markentasten, taste))
+        Marke_Bewegen(taste);
+    else if (Eine_Von(Klicktasten, taste))
         Zelle_Klicken(Markenzelle);
-        break;
-    case Qt::Key_Escape:
+    else if (Eine_Von(Abbruchtasten, taste))
         Spielsteuerung.Auswahl_Abbrechen();
-        break;
-    default:
+    else
         QWidget::keyPressEvent(event);
-    }
 }
 
 void TSpielbrett::mouseReleaseEvent(QMouseEvent* event)

@@ -17,6 +17,15 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <array>
+
+// The board's own keys, for the paint box and for the overview of keys the player can open: the
+// arrow keys move the cursor, the click keys act on the cursor's cell as a left click, the cancel
+// key turns the highlighted group back into plain stones.
+inline constexpr std::array Markentasten{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+inline constexpr std::array Klicktasten{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+inline constexpr std::array Abbruchtasten{Qt::Key_Escape};
+
 class TSpielbrett : public QWidget {
     Q_OBJECT
 

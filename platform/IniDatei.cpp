@@ -59,6 +59,11 @@ TIniEintrag::TIniEintrag(QString sektion, QString schluessel, bool wert)
 {
 }
 
+TIniEintrag::TIniEintrag(QString sektion, QString schluessel, const QString& wert)
+    : Sektion(std::move(sektion)), Schluessel(std::move(schluessel)), Wert(u'"' + wert + u'"')
+{
+}
+
 TIniText Ini_Schreiben(const QString& pfad, std::initializer_list<TIniEintrag> eintraege, TDateisystem& system)
 {
     const TFehler fehler(QStringLiteral("nach %1 kann nicht geschrieben werden").arg(pfad));

@@ -18,10 +18,12 @@
 #include <initializer_list>
 #include <optional>
 
-// A key and the value to write to it: an integer as decimal text, a boolean as "1" or "0".
+// A key and the value to write to it: an integer as decimal text, a boolean as "1" or "0", a text
+// in quotes, so that its blanks at either end survive the reading.
 struct TIniEintrag {
     TIniEintrag(QString sektion, QString schluessel, int wert);
     TIniEintrag(QString sektion, QString schluessel, bool wert);
+    TIniEintrag(QString sektion, QString schluessel, const QString& wert);
 
     QString Sektion;
     QString Schluessel;

@@ -1,13 +1,16 @@
 #include "Dialogteile.h"
 
 #include "Bildressourcen.h"
+#include "Farben.h"
 #include "Kanten.h"
 #include "Label3D.h"
 #include "Panel3D.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QTableView>
 
 namespace {
 
@@ -111,4 +114,25 @@ QLabel* Bild_Anlegen(QWidget* parent, const QString& pfad, const QRect& lage)
     bild->setAlignment(Qt::AlignCenter);
     bild->setGeometry(lage);
     return bild;
+}
+
+void Liste_Einrichten(QTableView& liste)
+{
+    liste.setFont(Schrift(QStringLiteral("MS Sans Serif"), 13));
+    liste.setSelectionBehavior(QAbstractItemView::SelectRows);
+    liste.setSelectionMode(QAbstractItemView::SingleSelection);
+    liste.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    liste.setShowGrid(true);
+    liste.setWordWrap(false);
+    // Walking the cells with Tab would select rows.
+    liste.setTabKeyNavigation(false);
+    QPalette palette = liste.palette();
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(gruppe, QPalette::Highlight, Farbe_Zu_QColor(clHighlight));
+        palette.setColor(gruppe, QPalette::HighlightedText, Farbe_Zu_QColor(clHighlightText));
+    }
+    liste.setPalette(palette);
+    liste.verticalHeader()->hide();
+    liste.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    liste.verticalHeader()->setDefaultSectionSize(17);
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QLabel;
+class QTableView;
 class TLabel3D;
 class TPanel3D;
 
@@ -46,3 +47,8 @@ TTitelband Titelpanel_Anlegen(QWidget* parent, const QString& titel);
 
 // A label showing one of the pictures compiled into the program, centred in `lage`.
 QLabel* Bild_Anlegen(QWidget* parent, const QString& pfad, const QRect& lage);
+
+// A list in the look of the high-score table: "MS Sans Serif" 13 pixels, whole rows of 17 pixels
+// selected one at a time, grid lines, read-only, no row numbers, the selection in the same colours
+// whether the list has the focus or not. Tab leaves the list instead of walking its cells.
+void Liste_Einrichten(QTableView& liste);

@@ -16,24 +16,12 @@ namespace {
 
 constexpr QSize Clientgroesse(456, 432);
 constexpr int Listenhoehe = 351;
-constexpr int Zeilenhoehe = 17;
 constexpr int Spaltenbreiten[TPunktemodell::Spaltenzahl] = {130, 225, 80};
 
 // Empty name, 0 points, date 0.
 TPunkte Leerer_Satz() { return TPunkte(QString(), 0, 0.0); }
 
 bool Ist_Leer(const TPunkte& punkte) { return punkte.Namensbytes().isEmpty() && punkte.Punkte == 0; }
-
-// The selected row looks the same whether the list has the focus or not.
-void Markierungsfarben_Setzen(QWidget& liste)
-{
-    QPalette palette = liste.palette();
-    for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(gruppe, QPalette::Highlight, Farbe_Zu_QColor(clHighlight));
-        palette.setColor(gruppe, QPalette::HighlightedText, Farbe_Zu_QColor(clHighlightText));
-    }
-    liste.setPalette(palette);
-}
 
 } // namespace
 
@@ -59,20 +47,8 @@ void TFHiScore::LV_Einrichten(QWidget* flaeche)
     LV = new QTableView(panel);
     LV->setGeometry(Panel_Innen(*panel));
     LV->setModel(Modell);
-    LV->setFont(Schrift(QStringLiteral("MS Sans Serif"), 13));
-    LV->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LV->setShowGrid(true);
-    LV->setWordWrap(false);
+    Liste_Einrichten(*LV);
     LV->setSortingEnabled(false);
-    // Tab leaves the list for the button instead of walking its cells, which would select rows.
-    LV->setTabKeyNavigation(false);
-    Markierungsfarben_Setzen(*LV);
-
-    LV->verticalHeader()->hide();
-    LV->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    LV->verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
     QHeaderView* kopf = LV->horizontalHeader();
     kopf->setSectionsClickable(true);
     kopf->setHighlightSections(false);

@@ -2,18 +2,32 @@
 
 #include "Dialogteile.h"
 #include "Label3D.h"
+#include "Punktedatei.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
-#include <limits>
+#include <algorithm>
 
 namespace {
 
 // The form was laid out for an outer size of 323 x 132 with a classic frame (4-pixel sizing
 // border, 19-pixel caption); the window manager draws its own frame around this client area.
 constexpr QSize Clientgroesse(315, 105);
+
+// Refuses a change of the field as a whole when it brings a character the high-score file cannot
+// hold, so that the field tells of it (QLineEdit::inputRejected) and no name is changed unseen.
+class TNamenspruefer : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& eingabe, int&) const override
+    {
+        return std::all_of(eingabe.cbegin(), eingabe.cend(), TPunkte::Zeichen_Speicherbar) ? Acceptable : Invalid;
+    }
+};
 
 } // namespace
 
@@ -33,14 +47,50 @@ TFName::TFName(QWidget* parent) : QDialog(parent)
 
     E_Name = new QLineEdit(this);
     E_Name->setGeometry(8, 40, 297, 21);
-    E_Name->setMaxLength(std::numeric_limits<int>::max());
+    E_Name->setMaxLength(int(TPunkte::Namenslaenge));
+    E_Name->setValidator(new TNamenspruefer(E_Name));
     // Qt labels a field only by a QLabel buddy; the question is a 3D label.
     E_Name->setAccessibleName(L_Frage->Caption());
+
+    // Below the field, beside the button, where the dialog is empty.
+    L_Hinweis = new TLabel3D(this);
+    L_Hinweis->SetAutoSize(false);
+    L_Hinweis->setGeometry(8, 66, 207, 34);
+    L_Hinweis->setFont(Schrift(QStringLiteral("Arial"), 12, false));
+    L_Hinweis->SetWordWrap(true);
+    L_Hinweis->hide();
+    connect(E_Name, &QLineEdit::inputRejected, this, &TFName::Hinweis_Zeigen);
+    E_Name->installEventFilter(this);
 
     B_Uebernehmen = new QPushButton(QStringLiteral("Übernehmen"), this);
     B_Uebernehmen->setGeometry(223, 72, 81, 25);
     B_Uebernehmen->setDefault(true);
     connect(B_Uebernehmen, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFName::Name_Vorschlagen(const QString& name)
+{
+    E_Name->setText(name);
+    E_Name->selectAll();
+    L_Hinweis->hide();
+}
+
+void TFName::Hinweis_Zeigen()
+{
+    // A full field refuses every further character, also one the file could hold.
+    L_Hinweis->SetCaption(E_Name->text().size() >= E_Name->maxLength()
+                              ? QStringLiteral("Ein Name hat höchstens 21 Zeichen.")
+                              : QStringLiteral("Dieses Zeichen kann die Bestenliste nicht speichern."));
+    L_Hinweis->show();
+}
+
+bool TFName::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Every key hides the hint before the field takes it; a key the field refuses shows it again.
+    // A paste cut to the field's length changes the text and is refused both.
+    if (objekt == E_Name && ereignis->type() == QEvent::KeyPress)
+        L_Hinweis->hide();
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void TFName::keyPressEvent(QKeyEvent* ereignis)

@@ -13,6 +13,7 @@
 #include "Sofortanzeige.h"
 #include "Spielende.h"
 #include "Splash_U.h"
+#include "Tastenliste.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -49,6 +50,7 @@ void TProgramm::Laden()
     FHiScore = std::make_unique<TFHiScore>(Punkte);
     FProgInfo = std::make_unique<TFProgInfo>();
     FInfo = std::make_unique<TFInfo>();
+    FTastenkuerzel = std::make_unique<TFTastenkuerzel>();
     Befehle_Verbinden();
 
     Einstellungen_Lesen();
@@ -84,7 +86,7 @@ void TProgramm::Spiel_Auswerten(quint16 gesamt)
     // The same board played again is known already; otherwise the computer has just begun.
     const auto bekannt = Spielsteuerung.Rechnerlinie();
     FHiScore->Rechner_Zeigen(bekannt ? std::optional(bekannt->Punkte) : std::nullopt);
-    Befehl_Ausfuehren([this, gesamt] { Spielende_Auswerten(*FMorvanek, gesamt, Punkte, *FName, *FHiScore); });
+    Befehl_Ausfuehren([this, gesamt] { Spielende_Auswerten(*FMorvanek, gesamt, Punkte, *FName, *FHiScore, Daten); });
     zeile.Name = FName->E_Name->text();
     Offen = zeile;
     // The computer may have finished while the name was asked for.
@@ -198,6 +200,10 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt, &TFMorvanek::Bestenliste_Verlangt, haupt, [this] { Zeigen(*FHiScore); });
     QObject::connect(haupt, &TFMorvanek::Programmhinweise_Verlangt, haupt, [this] { Zeigen(*FProgInfo); });
     QObject::connect(haupt, &TFMorvanek::Info_Verlangt, haupt, [this] { Zeigen(*FInfo); });
+    QObject::connect(haupt, &TFMorvanek::Tastenkuerzel_Verlangt, haupt, [this] {
+        FTastenkuerzel->Befehle_Setzen(Tastenliste(*FMorvanek));
+        Zeigen(*FTastenkuerzel);
+    });
     QObject::connect(&Spielsteuerung, &TSpielsteuerung::Spiel_Beendet, haupt,
                      [this](quint16 gesamt) { Spiel_Auswerten(gesamt); });
     QObject::connect(&Spielsteuerung, &TSpielsteuerung::Rechnerspiel_Bekannt, haupt,

@@ -1,6 +1,6 @@
 #pragma once
 // The program's windows and their start: the splash screen first, then the main window and the
-// four dialogs in this order, the commands that open the dialogs, settings, skin, stones and the
+// five dialogs in this order, the commands that open the dialogs, settings, skin, stones and the
 // first board (the game kept from the last run, if any), the main window shown and the splash
 // screen hidden. All windows live until the program ends. It owns the game (TSpielsteuerung),
 // seeds its generator from the clock, keeps it for the next start after every change, and the
@@ -26,6 +26,7 @@ class TFMorvanek;
 class TFName;
 class TFProgInfo;
 class TFSplash;
+class TFTastenkuerzel;
 
 class TProgramm {
     // Declared before the windows, so that the list outlives the table that works on it.
@@ -65,6 +66,7 @@ public:
     std::unique_ptr<TFHiScore> FHiScore;
     std::unique_ptr<TFProgInfo> FProgInfo;
     std::unique_ptr<TFInfo> FInfo;
+    std::unique_ptr<TFTastenkuerzel> FTastenkuerzel;
 
 private:
     bool Partie_Fehler_Gemeldet = false;

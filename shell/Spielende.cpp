@@ -2,6 +2,7 @@
 
 #include "Bestenliste.h"
 #include "Dialogplatz.h"
+#include "Einstellungen.h"
 #include "HiScore_U.h"
 #include "Hintergrund.h"
 #include "Name_U.h"
@@ -49,9 +50,10 @@ bool Speichern(QWidget& hauptfenster, TBestenliste& bestenliste, const TPunkte& 
 } // namespace
 
 void Spielende_Auswerten(QWidget& hauptfenster, std::uint16_t Gesamt, TBestenliste& bestenliste, TFName& FName,
-                         TFHiScore& FHiScore)
+                         TFHiScore& FHiScore, const QString& einstellungsordner)
 {
-    FName.E_Name->clear();
+    const QString letzter = Name_Lesen(einstellungsordner);
+    FName.Name_Vorschlagen(letzter);
     Dialog_Zentrieren(FName, hauptfenster);
     FName.exec();
     // However the dialog was closed: only an empty text means "no name".
@@ -66,4 +68,6 @@ void Spielende_Auswerten(QWidget& hauptfenster, std::uint16_t Gesamt, TBestenlis
     Dialog_Zentrieren(FHiScore, hauptfenster);
     FHiScore.exec();
     FHiScore.Markierung_Loeschen();
+    if (name != letzter)
+        Name_Speichern(einstellungsordner, name);
 }

@@ -53,6 +53,9 @@ int Hexziffer(QChar zeichen)
     return 0;
 }
 
+constexpr QLatin1String Spielsektion("Game");
+constexpr QLatin1String Namensschluessel("Name");
+
 QString Datei(const QString& ordner) { return QDir(ordner).filePath(QStringLiteral("tavelin.ini")); }
 
 } // namespace
@@ -89,4 +92,14 @@ void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand, 
                    {QStringLiteral("Size"), QStringLiteral("Top"), stand.Top},
                    {QStringLiteral("Sets"), QStringLiteral("SetNr"), stand.SetNr}},
                   system);
+}
+
+QString Name_Lesen(const QString& ordner)
+{
+    return TIniDatei(Datei(ordner)).Text_Lesen(Spielsektion, Namensschluessel).value_or(QString());
+}
+
+void Name_Speichern(const QString& ordner, const QString& name, TDateisystem& system)
+{
+    Ini_Schreiben(Datei(ordner), {{Spielsektion, Namensschluessel, name}}, system);
 }

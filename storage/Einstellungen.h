@@ -1,8 +1,9 @@
 #pragma once
 // The settings file tavelin.ini in the program's folder: the look of the main window, its
-// position and size mode and the chosen stone set. Every key is read once at start; only the
-// window state and the stone set are written back at the end, the colour and shadow keys are
-// there for editing by hand. The write goes through a TDateisystem (see Dateisystem.h), so that a
+// position and size mode, the chosen stone set and the name last put into the high-score table.
+// Every key but the name is read once at start; only the window state and the stone set are
+// written back at the end, the colour and shadow keys are there for editing by hand. The name is
+// read and written at the end of each game. The write goes through a TDateisystem (see Dateisystem.h), so that a
 // test can fail any step of it.
 
 #include "Dateisystem.h"
@@ -65,3 +66,11 @@ struct TFensterstand {
 // raises "nach <Pfad> kann nicht geschrieben werden", and none of the four keys is written. The
 // file is written through `system`, the real file system unless a test hands in another.
 void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand, TDateisystem& system = Dateisystem());
+
+// [Game] Name: the name the player last put into the high-score table, offered at the end of the
+// next game; empty when there is none.
+QString Name_Lesen(const QString& ordner);
+
+// Writes [Game] Name in quotes, which the reading takes off again, so that blanks at either end
+// stay; otherwise as Einstellungen_Speichern.
+void Name_Speichern(const QString& ordner, const QString& name, TDateisystem& system = Dateisystem());

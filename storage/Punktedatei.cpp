@@ -23,6 +23,14 @@ TPunkte TPunkte::Aus_Namensfeld(QByteArrayView feld, std::uint16_t punkte, doubl
     return satz;
 }
 
+bool TPunkte::Zeichen_Speicherbar(QChar zeichen)
+{
+    if (zeichen.category() == QChar::Other_Control)
+        return false;
+    // The code page writes whatever it cannot hold as a question mark.
+    return zeichen == u'?' || Ansi_Kodieren(QString(zeichen)) != QByteArrayView("?");
+}
+
 QString TPunkte::Name() const { return Ansi_Dekodieren(Namensbytes()); }
 
 QByteArrayView TPunkte::Namensbytes() const

@@ -32,6 +32,11 @@ public:
     // A name field as the file holds it.
     static TPunkte Aus_Namensfeld(QByteArrayView feld, std::uint16_t punkte, double datum);
 
+    // Whether a character of a name goes into the field as itself: one of Windows-1252 that is no
+    // control character (the zero byte would end the name early, and a line break would not
+    // survive the settings file, which remembers the name).
+    static bool Zeichen_Speicherbar(QChar zeichen);
+
     QString Name() const;
     // The bytes of the name: those before the field's first zero byte, or all 21.
     QByteArrayView Namensbytes() const;

@@ -267,7 +267,8 @@ TEST_F(MorvanekTest, RightButtonOpensTheMenuAndNeverSelects)
     QStringList hilfe;
     for (QAction* a : Kind<QMenu>(*Fenster, "M_Hilfe")->actions())
         hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(hilfe, QStringList({"&Programmhinweise", "-", "&Info"}));
+    EXPECT_EQ(hilfe, QStringList({"&Programmhinweise", "&Tastenkürzel", "-", "&Info"}));
+    EXPECT_EQ(A("A_Tasten")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
 }
 
 // The characters typed into the window reach the hidden code; the next board shows its colours.

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 // Runs `schritt` with the active modal dialog once it is a T, looking at once and then every
 // 10 ms, also while the program waits for work of its own with the event loop running. Gives up
@@ -23,4 +24,22 @@ void Bei_Modal(std::function<void(T&)> schritt, QObject* kontext = qApp, int ver
         else if (QWidget* anderer = QApplication::activeModalWidget())
             anderer->close();
     });
+}
+
+// Shows the dialog modally once for each way of closing it (a step on the open dialog); gives the
+// index of the first way that found the dialog not shown or left it open, -1 when all closed it.
+template <typename T>
+int Erster_Weg_Der_Nicht_Schliesst(T& dialog, const std::vector<std::function<void(T&)>>& wege)
+{
+    for (int i = 0; i < int(wege.size()); ++i) {
+        bool gezeigt = false;
+        Bei_Modal<T>([&](T& offen) {
+            gezeigt = offen.isVisible();
+            wege[std::size_t(i)](offen);
+        });
+        dialog.exec();
+        if (!gezeigt || dialog.isVisible())
+            return i;
+    }
+    return -1;
 }

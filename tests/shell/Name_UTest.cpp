@@ -1,8 +1,11 @@
 #include "Name_U.h"
 
+#include "Label3D.h"
 #include "Modal.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -68,12 +71,76 @@ TEST(TFName, EscapeDoesNotClose)
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }
 
-TEST(TFName, TakesALongNameWhole)
+enum class TWeg { Getippt, Eingefuegt };
+
+// Typed character by character, also those that no key of QTest's table brings.
+void Tippen(QWidget* feld, const QString& text)
 {
+    for (const QChar zeichen : text)
+        QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(zeichen), Qt::NoModifier);
+}
+
+TEST(TFName, RefusesWhatTheHighScoreFileCannotHoldAndSaysWhy)
+{
+    const QString zeichen = QStringLiteral("Dieses Zeichen kann die Bestenliste nicht speichern.");
+    const QString laenge = QStringLiteral("Ein Name hat höchstens 21 Zeichen.");
+    const QString einundzwanzig(21, u'x');
+    const struct {
+        const char* Vorher;
+        const char* Eingabe;
+        TWeg Weg;
+        QString Text;
+        QString Hinweis; // empty: none shown
+    } faelle[] = {
+        {"", "Jürgen € ?", TWeg::Getippt, QStringLiteral("Jürgen € ?"), {}},
+        {"", "Ł", TWeg::Getippt, {}, zeichen},
+        {"", "Łukasz", TWeg::Getippt, QStringLiteral("ukasz"), {}}, // the next accepted key hides it
+        {"Anna", "中", TWeg::Getippt, QStringLiteral("Anna"), zeichen},
+        {"", "xxxxxxxxxxxxxxxxxxxxxy", TWeg::Getippt, einundzwanzig, laenge},
+        {"", "Jürgen Größe", TWeg::Eingefuegt, QStringLiteral("Jürgen Größe"), {}},
+        {"Anna ", "Łukasz", TWeg::Eingefuegt, QStringLiteral("Anna "), zeichen},
+        {"", "Anna\tBerta", TWeg::Eingefuegt, {}, zeichen},
+        {"", "xxxxxxxxxxxxxxxxxxxxxyyy", TWeg::Eingefuegt, einundzwanzig, laenge},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Eingabe);
+        TFName dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.E_Name->setText(QString::fromUtf8(fall.Vorher));
+        if (fall.Weg == TWeg::Getippt) {
+            Tippen(dialog.E_Name, QString::fromUtf8(fall.Eingabe));
+        } else {
+            QApplication::clipboard()->setText(QString::fromUtf8(fall.Eingabe));
+            QTest::keyClick(dialog.E_Name, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(dialog.E_Name->text(), fall.Text);
+        EXPECT_EQ(dialog.L_Hinweis->isVisible(), !fall.Hinweis.isEmpty());
+        if (!fall.Hinweis.isEmpty()) {
+            EXPECT_EQ(dialog.L_Hinweis->Caption(), fall.Hinweis);
+        }
+    }
+}
+
+TEST(TFName, TheOfferedNameIsSelectedSoThatTypingReplacesItAndEnterKeepsIt)
+{
+    const struct {
+        const char* Getippt;
+        const char* Name;
+    } faelle[] = {{"", "Anna"}, {"Bert", "Bert"}};
     TFName dialog;
-    const QString lang(40000, QLatin1Char('x'));
-    dialog.E_Name->setText(lang);
-    EXPECT_EQ(dialog.E_Name->text(), lang);
+    for (const auto& fall : faelle) {
+        dialog.Name_Vorschlagen(QStringLiteral("Anna"));
+        QString ausgewaehlt;
+        Bei_Modal<TFName>([&](TFName& offen) {
+            ausgewaehlt = offen.E_Name->selectedText();
+            QTest::keyClicks(offen.E_Name, QString::fromUtf8(fall.Getippt));
+            QTest::keyClick(offen.E_Name, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+        EXPECT_EQ(ausgewaehlt, QStringLiteral("Anna")) << fall.Getippt;
+        EXPECT_EQ(dialog.E_Name->text(), QString::fromUtf8(fall.Name));
+    }
 }
 
 } // namespace

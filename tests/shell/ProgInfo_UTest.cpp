@@ -33,21 +33,13 @@ TEST(TFProgInfo, AScreenReaderNamesItByItsVisibleTitle)
 TEST(TFProgInfo, EnterEscapeAndTheButtonClose)
 {
     TFProgInfo dialog;
-    const std::function<void(TFProgInfo&)> wege[] = {
-        [](TFProgInfo& d) { QTest::keyClick(d.B_Close, Qt::Key_Return); },
-        [](TFProgInfo& d) { QTest::keyClick(d.B_Close, Qt::Key_Escape); },
-        [](TFProgInfo& d) { QTest::mouseClick(d.B_Close, Qt::LeftButton); },
-    };
-    for (const auto& weg : wege) {
-        bool gezeigt = false;
-        Bei_Modal<TFProgInfo>([&](TFProgInfo& d) {
-            gezeigt = d.isVisible();
-            weg(d);
-        });
-        dialog.exec();
-        EXPECT_TRUE(gezeigt);
-        EXPECT_FALSE(dialog.isVisible());
-    }
+    EXPECT_EQ(Erster_Weg_Der_Nicht_Schliesst<TFProgInfo>(
+                  dialog, {
+                              [](TFProgInfo& d) { QTest::keyClick(d.B_Close, Qt::Key_Return); },
+                              [](TFProgInfo& d) { QTest::keyClick(d.B_Close, Qt::Key_Escape); },
+                              [](TFProgInfo& d) { QTest::mouseClick(d.B_Close, Qt::LeftButton); },
+                          }),
+              -1);
 }
 
 } // namespace

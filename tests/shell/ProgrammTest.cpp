@@ -18,6 +18,8 @@
 #include "Spielprotokoll.h"
 #include "Spielregeln.h"
 #include "Splash_U.h"
+#include "Tastenkuerzel_U.h"
+#include "Tastenliste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,8 +28,10 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -257,25 +261,57 @@ TEST_F(ProgrammTest, TheEndWritesTheSettingsAndShowsAnUnwritableFileInTheErrorBo
     EXPECT_EQ(meldung, QStringLiteral("nach %1 kann nicht geschrieben werden").arg(Ordner.filePath("tavelin.ini")));
 }
 
-TEST_F(ProgrammTest, F1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
+TEST_F(ProgrammTest, F1CtrlF1AndCtrlIOpenTheirDialogsCentredAndEscapeClosesThem)
 {
     TFMorvanek& haupt = *Programm.FMorvanek;
-    for (const auto taste : {QKeyCombination(Qt::Key_F1), QKeyCombination(Qt::ControlModifier, Qt::Key_I)}) {
+    const struct {
+        QKeyCombination Taste;
+        const char* Titel;
+    } faelle[] = {{QKeyCombination(Qt::Key_F1), "Programmhilfe - Spielanleitung"},
+                  {QKeyCombination(Qt::ControlModifier, Qt::Key_F1), "Tastenkürzel"},
+                  {QKeyCombination(Qt::ControlModifier, Qt::Key_I), "Tavelin"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Titel);
         QPoint gefunden, erwartet;
-        bool offen = false;
+        QString titel;
         Bei_Modal<QDialog>([&](QDialog& dialog) {
-            offen = true;
+            titel = dialog.accessibleName();
             gefunden = dialog.frameGeometry().topLeft();
             erwartet = Dialogposition(haupt.frameGeometry(), dialog.frameGeometry().size());
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
         haupt.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
-        QTest::keyClick(&haupt, taste.key(), taste.keyboardModifiers());
-        EXPECT_TRUE(offen);
+        QTest::keyClick(&haupt, fall.Taste.key(), fall.Taste.keyboardModifiers());
+        EXPECT_EQ(titel, QString::fromUtf8(fall.Titel));
         EXPECT_EQ(gefunden, erwartet);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+// The overview lists the window's commands when it opens, each text whole, all in one view.
+TEST_F(ProgrammTest, TheOverviewOfKeysListsTheWindowsCommandsWhole)
+{
+    TFMorvanek& haupt = *Programm.FMorvanek;
+    int zeilen = 0;
+    QStringList abgeschnitten;
+    bool rollbalken = true;
+    Bei_Modal<TFTastenkuerzel>([&](TFTastenkuerzel& dialog) {
+        zeilen = dialog.LV->rowCount();
+        rollbalken = dialog.LV->verticalScrollBar()->isVisible();
+        const QFontMetrics masse(dialog.LV->font());
+        for (int zeile = 0; zeile < zeilen; ++zeile)
+            for (int spalte = 0; spalte < dialog.LV->columnCount(); ++spalte)
+                if (const QString text = dialog.LV->item(zeile, spalte)->text();
+                    masse.horizontalAdvance(text) + 8 > dialog.LV->columnWidth(spalte))
+                    abgeschnitten << text;
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    QTest::keyClick(&haupt, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(zeilen, Tastenliste(haupt).size());
+    EXPECT_GT(zeilen, 0);
+    EXPECT_EQ(abgeschnitten, QStringList());
+    EXPECT_FALSE(rollbalken);
 }
 
 TEST_F(ProgrammTest, TheBoardHoldsTheFocusAtStartAndAfterADialogOpenedByItsButton)

@@ -1,6 +1,7 @@
 #include "Spielende.h"
 
 #include "Bestenliste.h"
+#include "Einstellungen.h"
 #include "Fehler.h"
 #include "HiScore_U.h"
 #include "Modal.h"
@@ -71,7 +72,7 @@ protected:
                 &FHiScore);
             schliessen(dialog);
         });
-        Spielende_Auswerten(Haupt, punkte, Liste, FName, FHiScore);
+        Spielende_Auswerten(Haupt, punkte, Liste, FName, FHiScore, Ordner.path());
     }
 };
 
@@ -113,6 +114,41 @@ TEST_F(Spielende, AnEmptyNameStoresNothingAndShowsNoTable)
     EXPECT_FALSE(Tabelle.has_value());
 }
 
+// The name goes into the settings once it is stored; the next game's dialog, also a new one as
+// after a restart, offers it selected; an emptied field stores nothing and keeps it.
+TEST_F(Spielende, TheNameLastStoredIsOfferedAndAnEmptiedFieldKeepsIt)
+{
+    const struct {
+        const char* Angeboten;
+        bool Leeren;
+        const char* Getippt;
+        const char* Gemerkt;
+        qint64 Dateigroesse;
+    } faelle[] = {
+        {"", false, "Anna", "Anna", 8 + 31},
+        {"Anna", false, "", "Anna", 8 + 2 * 31},
+        {"Anna", true, "", "Anna", 8 + 2 * 31},
+        {"Anna", false, "Bert", "Bert", 8 + 3 * 31},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Getippt);
+        TFName dialog;
+        QString angeboten;
+        Bei_Modal<TFName>([&](TFName& offen) {
+            angeboten = offen.E_Name->selectedText();
+            if (fall.Leeren)
+                QTest::keyClick(offen.E_Name, Qt::Key_Backspace);
+            QTest::keyClicks(offen.E_Name, QString::fromUtf8(fall.Getippt));
+            Bei_Modal<TFHiScore>([](TFHiScore& tabelle) { tabelle.close(); }, &FHiScore);
+            QTest::keyClick(offen.E_Name, Qt::Key_Return);
+        });
+        Spielende_Auswerten(Haupt, 7, Liste, dialog, FHiScore, Ordner.path());
+        EXPECT_EQ(angeboten, QString::fromUtf8(fall.Angeboten));
+        EXPECT_EQ(Name_Lesen(Ordner.path()), QString::fromUtf8(fall.Gemerkt));
+        EXPECT_EQ(QFile(Dateipfad()).size(), fall.Dateigroesse);
+    }
+}
+
 TEST_F(Spielende, EveryWayOfClosingCountsEvenWithOnlyBlanks)
 {
     const struct {
@@ -128,14 +164,14 @@ TEST_F(Spielende, EveryWayOfClosingCountsEvenWithOnlyBlanks)
     EXPECT_EQ(QFile(Dateipfad()).size(), 8 + 3 * 31);
 }
 
-TEST_F(Spielende, TheSecondCallStartsWithAnEmptyField)
+// What the field held from before is never taken again: it starts with the remembered name, here
+// none.
+TEST_F(Spielende, TheFieldStartsWithTheRememberedNameNotWithItsOldText)
 {
-    Auswerten("Dora", 10, Per_Knopf);
-    Tabelle.reset();
-    // Nothing typed this time: the old text must not be taken again.
+    FName.E_Name->setText("Dora");
     Auswerten("", 20, Per_Knopf);
     EXPECT_FALSE(Tabelle.has_value());
-    EXPECT_EQ(QFile(Dateipfad()).size(), 39);
+    EXPECT_FALSE(QFile::exists(Dateipfad()));
 }
 
 // Storing can take seconds (a large older file to convert, another writer holding the file):
@@ -176,7 +212,7 @@ TEST_F(Spielende, TheEventLoopRunsOnWhileTheRecordIsStored)
         Bei_Modal<TFHiScore>([](TFHiScore& tabelle) { tabelle.close(); }, &FHiScore);
         dialog.accept();
     });
-    Spielende_Auswerten(Haupt, 77, Liste, FName, FHiScore);
+    Spielende_Auswerten(Haupt, 77, Liste, FName, FHiScore, Ordner.path());
     waechter.join();
 
     EXPECT_EQ(groesse_beim_ticken, std::optional<qint64>(8)); // ticked while the save waited
@@ -230,7 +266,7 @@ TEST_F(Spielende, ALockedFileAsksWhetherToTryAgain)
                 qApp, 1000);
             dialog.accept();
         });
-        EXPECT_NO_THROW(Spielende_Auswerten(Haupt, 77, liste, FName, tabelle));
+        EXPECT_NO_THROW(Spielende_Auswerten(Haupt, 77, liste, FName, tabelle, Ordner.path()));
 
         EXPECT_EQ(frage, QStringLiteral("Datei %1 ist von einem anderen Programm gesperrt\nIhr Ergebnis ist noch nicht "
                                         "gespeichert. Erneut versuchen?")
@@ -251,7 +287,7 @@ TEST_F(Spielende, FileErrorsReachTheCaller)
         dialog.accept();
     });
     try {
-        Spielende_Auswerten(Haupt, 77, Liste, FName, FHiScore);
+        Spielende_Auswerten(Haupt, 77, Liste, FName, FHiScore, Ordner.path());
         ADD_FAILURE() << "kein Fehler";
     } catch (const TFehler& fehler) {
         EXPECT_EQ(fehler.Text(), QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Dateipfad()));

@@ -108,6 +108,21 @@ TEST_F(EinstellungenTest, SavingReplacesTheFileOnce)
     EXPECT_EQ(Datei_Inhalt(Pfad), "[Size]\r\nFull=0\r\nLeft=3\r\nTop=4\r\n[Sets]\r\nSetNr=5\r\n");
 }
 
+TEST_F(EinstellungenTest, TheNameLastStoredComesBackAsItWasAroundTheOtherKeys)
+{
+    EXPECT_EQ(Name_Lesen(Ordner.path()), QString());
+    Einstellungen_Speichern(Ordner.path(), {false, 3, 4, 5});
+    const QString namen[] = {QStringLiteral("Anna"), QStringLiteral("  Jürgen Größe "), QStringLiteral("\"x\""),
+                             QStringLiteral("a=b;c")};
+    for (const QString& name : namen) {
+        Name_Speichern(Ordner.path(), name);
+        EXPECT_EQ(Name_Lesen(Ordner.path()), name);
+    }
+    EXPECT_EQ(Datei_Inhalt(Pfad),
+              "[Size]\r\nFull=0\r\nLeft=3\r\nTop=4\r\n[Sets]\r\nSetNr=5\r\n[Game]\r\nName=\"a=b;c\"\r\n");
+    EXPECT_EQ(Einstellungen_Lesen(Ordner.path()).SetNr, 5);
+}
+
 TEST_F(EinstellungenTest, AFileEditedByHandIsReadAndKeptAroundTheSavedKeys)
 {
     const QByteArray vorher = "; Tavelin, von Hand\r\n"

@@ -23,6 +23,18 @@ TEST(Punktedatei, EncodesTheRecordLayout)
     EXPECT_EQ(Satz_Kodieren({QStringLiteral("Ohne"), 7, TPunkte::Kein_Datum}), Satz("Ohne", 7, Ohne_Datum));
 }
 
+TEST(Punktedatei, ANameFieldHoldsTheCharactersOfItsCodePageButNoControlCharacter)
+{
+    const struct {
+        char16_t Zeichen;
+        bool Speicherbar;
+    } faelle[] = {{u'A', true},   {u' ', true},     {u'?', true},     {u'ä', true},      {u'ß', true},
+                  {u'€', true},   {u'Ł', false},    {u'中', false},   {u'\0', false},    {u'\n', false},
+                  {u'\t', false}, {u'\x7f', false}, {u'\x81', false}, {u'\xd800', false}};
+    for (const auto& fall : faelle)
+        EXPECT_EQ(TPunkte::Zeichen_Speicherbar(QChar(fall.Zeichen)), fall.Speicherbar) << int(fall.Zeichen);
+}
+
 TEST(Punktedatei, FitsNamesIntoTheFieldOfTwentyOneBytes)
 {
     const struct {
