@@ -5,14 +5,18 @@
 // reports, hands it the player's clicks and the board's keys (Space and Enter on the cursor's
 // cell, Escape), shows the hint on the cursor and sets the pointer shape over the stones. The
 // controller is the program's and outlives the paint box. A screen reader reads it as a table of
-// cells (Brettzugang) and hears each change it shows.
+// cells (Brettzugang) and hears each change it shows. A removal is shown moving (TAnimation) unless
+// that is switched off; any click, key or other change of the board ends it at once.
 
 #include "Brettzugang.h"
 #include "Spielfeldbild.h"
 #include "Spielsteuerung.h"
 
 #include <QRegion>
+#include <QVariantAnimation>
 #include <QWidget>
+
+#include <optional>
 
 class TSpielbrett : public QWidget {
     Q_OBJECT
@@ -40,6 +44,11 @@ public:
     // An arrow key: the cursor moves one cell and stops at the edges.
     void Marke_Bewegen(int Taste);
 
+    // Whether a removal is shown moving; on from the start. Switched off, a running one ends.
+    void Animation_Setzen(bool An);
+    bool Animation() const { return Animiert; }
+    bool Animation_Laeuft() const { return Ablauf.has_value(); }
+
 signals:
     // Every mouse release in the paint box's pixels; the left button has played on the board
     // before.
@@ -50,6 +59,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void Steuerung_Verbinden();
@@ -60,6 +70,9 @@ private:
     void Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code);
     void Spielfeld_Ausgeben();
     void Marke_Zeichnen(QPainter& Maler) const;
+    void Animation_Starten(const TSpielstand& Vorher);
+    // The board as it stands now, at once.
+    void Animation_Beenden();
     QRect Zellfeld(TZelle Zelle) const;
 
     TSpielfeldbild Feldbild;
@@ -69,4 +82,9 @@ private:
     TZelle Markenzelle{Mittelspalte, Letzte_Zeile};
     bool Sichtbar = false;
     TBrettansage Ansage{*this};
+    bool Animiert = true;
+    // The position before a removal the player asked for, until the board reports the removal.
+    std::optional<TSpielstand> Entfernung;
+    std::optional<TAnimation> Ablauf;
+    QVariantAnimation Uhr;
 };
