@@ -26,7 +26,8 @@ TAnimation::TAnimation(const TSpielstand& vorher) : Wege(Steinwege(vorher)), Sch
         for (int z = 0; z < Zeilenanzahl; ++z)
             if (Ist_Markiert(vorher.Feld[std::size_t(s)][std::size_t(z)]))
                 Schwund.push_back({vorher.Feld[std::size_t(s)][std::size_t(z)], s, z});
-    const bool faellt = std::any_of(Wege.begin(), Wege.end(), [](const TSteinweg& w) { return w.Zielzeile != w.Zeile; });
+    const bool faellt =
+        std::any_of(Wege.begin(), Wege.end(), [](const TSteinweg& w) { return w.Zielzeile != w.Zeile; });
     const bool schiebt =
         std::any_of(Wege.begin(), Wege.end(), [](const TSteinweg& w) { return w.Zielspalte != w.Spalte; });
     const int phasen = int(faellt) + int(schiebt);

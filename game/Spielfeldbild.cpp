@@ -123,7 +123,8 @@ QRect Steinrechteck(const TBildstein& stein, QSize flaeche)
     const int z = int(std::floor(stein.Zeile));
     const QRect von = Zellrechteck(s, z, flaeche);
     const QRect bis = Zellrechteck(s + 1, z + 1, flaeche);
-    const QPoint ecke(Zwischen(von.left(), bis.left(), stein.Spalte - s), Zwischen(von.top(), bis.top(), stein.Zeile - z));
+    const QPoint ecke(Zwischen(von.left(), bis.left(), stein.Spalte - s),
+                      Zwischen(von.top(), bis.top(), stein.Zeile - z));
     return {ecke, Zellrechteck(int(std::lround(stein.Spalte)), int(std::lround(stein.Zeile)), flaeche).size()};
 }
 
