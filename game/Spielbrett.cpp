@@ -214,7 +214,9 @@ void TSpielbrett::Image1MouseUp(QPoint punkt)
 
 void TSpielbrett::Zelle_Klicken(TZelle zelle)
 {
-    if (Animiert && !Spielsteuerung.Spielende() && Ist_Markiert(Regeln().Code(zelle.Spalte, zelle.Zeile)))
+    // Only the player's own removals move; the replay of the computer's line steps as it is.
+    if (Animiert && !Spielsteuerung.Spielende() && !Spielsteuerung.Zeigt_Loesung()
+        && Ist_Markiert(Regeln().Code(zelle.Spalte, zelle.Zeile)))
         Entfernung = Regeln().Spielstand();
     Spielsteuerung.Zelle_Klicken(zelle.Spalte, zelle.Zeile);
     Entfernung.reset();
