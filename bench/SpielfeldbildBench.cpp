@@ -1,6 +1,7 @@
 // The board picture's drawing: one cell, the full redraw after a change of stone set, and the board
-// that the paint event draws, at the normal and at maximised sizes, also on scaled screens, and the
-// first paint after a change of size, which scales the stones anew.
+// that the paint event draws, at the normal and at maximised sizes, also on scaled screens, the
+// first paint after a change of size, which scales the stones anew, and one frame of a removal
+// shown moving.
 #include "Spielfeldbild.h"
 
 #include <QPainter>
@@ -111,6 +112,41 @@ void BM_Zeichnen_Neue_Groesse(benchmark::State& state)
     benchmark::DoNotOptimize(ausgabe.constBits());
 }
 BENCHMARK(BM_Zeichnen_Neue_Groesse)->Args({1766, 953})->Args({3686, 2033})->Unit(benchmark::kMicrosecond);
+
+// One frame of a removal as the paint event draws it, halfway through: the stones of the frame
+// worked out, a painter on the target, every stone drawn between its cells. The removed group is
+// the one of the bottom left corner; the stones are scaled once before.
+void BM_Bewegung_Zeichnen(benchmark::State& state)
+{
+    const TSteinbilder Steinbilder = Steine();
+    TSpielfeldbild feldbild(Steinbilder);
+    TSpielregeln regeln;
+    regeln.Zufall_Setzen(1);
+    regeln.Farbanzahl_Setzen(3);
+    regeln.Spielfeld_Fuellen();
+    regeln.Auswahl_Treffen(0, Letzte_Zeile);
+    const TAnimation animation(regeln.Spielstand());
+    const QSize ziel(int(state.range(0)), int(state.range(1)));
+    const qreal verhaeltnis = qreal(state.range(2)) / 100;
+    QImage ausgabe((QSizeF(ziel) * verhaeltnis).toSize(), QImage::Format_RGB32);
+    ausgabe.setDevicePixelRatio(verhaeltnis);
+    const int mitte = animation.Dauer() / 2;
+    {
+        QPainter maler(&ausgabe);
+        feldbild.Bewegung_Zeichnen(maler, ziel, animation.Bild(mitte));
+    }
+    for (auto _ : state) {
+        QPainter maler(&ausgabe);
+        feldbild.Bewegung_Zeichnen(maler, ziel, animation.Bild(mitte));
+    }
+    benchmark::DoNotOptimize(ausgabe.constBits());
+}
+BENCHMARK(BM_Bewegung_Zeichnen)
+    ->Args({736, 480, 100})
+    ->Args({1766, 953, 100})
+    ->Args({3686, 2033, 100})
+    ->Args({1843, 1016, 200})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -93,6 +93,9 @@ void TFMorvanek::Aktionen_Anlegen()
     A_Tasten = Aktion(this, "&Tastenkürzel", Qt::CTRL | Qt::Key_F1, "alle Befehle mit ihren Tasten (Strg + F1)");
     A_Info = Aktion(this, "&Info", Qt::CTRL | Qt::Key_I);
     A_Tipp = Aktion(this, "&Tipp", Qt::CTRL | Qt::Key_T, "besten nächsten Zug hervorheben (Strg + T)");
+    A_Animation = Aktion(this, "&Animation", {}, "Entfernte Steine fallen und rutschen sichtbar nach");
+    A_Animation->setCheckable(true);
+    A_Animation->setChecked(true);
     for (QAction* nach_dem_spiel : {A_Rueck, A_Wieder, A_Loesung, A_Kopieren})
         nach_dem_spiel->setEnabled(false);
     connect(A_NSpiel, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Neues_Spielfeld);
@@ -119,7 +122,7 @@ void TFMorvanek::Namen_Vergeben()
         {A_Rueck, "A_Rueck"}, {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_Tagesspiel, "A_Tagesspiel"},
         {A_Loesung, "A_Loesung"}, {A_Kopieren, "A_Kopieren"}, {A_BListe, "A_BListe"}, {A_FOriginal, "A_FOriginal"},
         {A_PHinweise, "A_PHinweise"}, {A_Tasten, "A_Tasten"}, {A_Info, "A_Info"}, {A_Tipp, "A_Tipp"},
-        {M_Rigth, "M_Rigth"}, {M_Hilfe, "M_Hilfe"}, {M_Beenden, "M_Beenden"}};
+        {A_Animation, "A_Animation"}, {M_Rigth, "M_Rigth"}, {M_Hilfe, "M_Hilfe"}, {M_Beenden, "M_Beenden"}};
     // clang-format on
     for (const auto& [objekt, name] : namen)
         objekt->setObjectName(QLatin1String(name));
@@ -137,6 +140,7 @@ void TFMorvanek::Teile_Verbinden()
     connect(PLinks, &TSeitenleiste::Steinsatz_Verlangt, this,
             [this](TRichtung richtung) { Befehl_Ausfuehren([this, richtung] { BLeftRightClick(richtung); }); });
     connect(PB, &TSpielbrett::MouseUp, this, &TFMorvanek::Menue_Zeigen);
+    connect(A_Animation, &QAction::toggled, PB, &TSpielbrett::Animation_Setzen);
 }
 
 void TFMorvanek::Fuss_Anlegen()
@@ -162,6 +166,8 @@ void TFMorvanek::Menue_Anlegen()
     M_Rigth->addAction(A_Kopieren);
     M_Rigth->addSeparator();
     M_Rigth->addAction(A_BListe);
+    M_Rigth->addSeparator();
+    M_Rigth->addAction(A_Animation);
     M_Rigth->addSeparator();
     M_Hilfe = M_Rigth->addMenu(QStringLiteral("&Hilfe"));
     M_Hilfe->addAction(A_PHinweise);
@@ -215,7 +221,7 @@ void TFMorvanek::paintEvent(QPaintEvent*)
 
 TFensterstand TFMorvanek::Fensterstand() const
 {
-    return {PKopf->Maximiert(), x(), y(), Thema.Steinsaetze().Gezeigte_SetNr()};
+    return {PKopf->Maximiert(), x(), y(), Thema.Steinsaetze().Gezeigte_SetNr(), A_Animation->isChecked()};
 }
 
 void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
@@ -232,6 +238,7 @@ void TFMorvanek::Einstellungen_Anwenden(const TEinstellungen& e)
         A_FOriginal->trigger();
     }
     Thema.SetNr_Setzen(e.SetNr);
+    A_Animation->setChecked(e.Animation);
 }
 
 // ---- Skin and stones ----

@@ -38,10 +38,12 @@ public:
     // Leaves the screen. The settings are written before, by the program.
     ~TFMorvanek() override;
 
-    // The one place the settings take effect: colours, text styles, captions, position, size, SetNr.
+    // The one place the settings take effect: colours, text styles, captions, position, size, SetNr,
+    // the animation switch.
     void Einstellungen_Anwenden(const TEinstellungen& Einstellungen);
     // What the program writes back to the settings: whether the window fills the screen (the
-    // state of the maximise button), its position and the SetNr of the stones shown.
+    // state of the maximise button), its position, the SetNr of the stones shown and whether
+    // removals are shown moving.
     TFensterstand Fensterstand() const;
     // Loads the sixteen skin bitmaps of Layout/ (see Layout_Laden.h) through the theme into the
     // pictures and button faces, reporting the progress positions 1 to 36, and their doubles for
@@ -104,6 +106,7 @@ private:
     QAction* A_Tasten;
     QAction* A_Info;
     QAction* A_Tipp;
+    QAction* A_Animation;
 
     QMenu* M_Rigth;
     QMenu* M_Hilfe;

@@ -47,6 +47,8 @@ TSpielbrett::TSpielbrett(const TSteinbilder& bilder, TSpielsteuerung& spielsteue
     setFocusPolicy(Qt::StrongFocus);
     Brettzugang_Einrichten();
     Steuerung_Verbinden();
+    connect(&Uhr, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&Uhr, &QVariantAnimation::finished, this, &TSpielbrett::Animation_Beenden);
 }
 
 void TSpielbrett::Steuerung_Verbinden()
@@ -66,9 +68,41 @@ void TSpielbrett::Stein_Zeichnen(int spalte, int zeile, std::uint8_t code)
 
 void TSpielbrett::Spielfeld_Ausgeben()
 {
+    if (Entfernung) {
+        Animation_Starten(*Entfernung);
+        Entfernung.reset();
+    } else
+        Animation_Beenden();
     Bereich_Aktualisieren(Geaendert);
     Geaendert = QRegion();
     Ansage.Brett_Melden(Regeln(), Markenzelle);
+}
+
+void TSpielbrett::Animation_Setzen(bool an)
+{
+    Animiert = an;
+    if (!an)
+        Animation_Beenden();
+}
+
+void TSpielbrett::Animation_Starten(const TSpielstand& vorher)
+{
+    Ablauf.emplace(vorher);
+    Uhr.stop();
+    Uhr.setStartValue(0);
+    Uhr.setEndValue(Ablauf->Dauer());
+    Uhr.setDuration(Ablauf->Dauer());
+    Uhr.start();
+    update();
+}
+
+void TSpielbrett::Animation_Beenden()
+{
+    if (!Ablauf)
+        return;
+    Ablauf.reset();
+    Uhr.stop();
+    update();
 }
 
 void TSpielbrett::Alles_Zeigen()
@@ -94,7 +128,10 @@ void TSpielbrett::Bereich_Aktualisieren(const QRegion& bildbereich)
 void TSpielbrett::paintEvent(QPaintEvent* event)
 {
     QPainter maler(this);
-    Feldbild.Zeichnen(maler, size(), event->rect());
+    if (Ablauf)
+        Feldbild.Bewegung_Zeichnen(maler, size(), Ablauf->Bild(Uhr.currentTime()));
+    else
+        Feldbild.Zeichnen(maler, size(), event->rect());
     if (Marke_Sichtbar())
         Marke_Zeichnen(maler);
     if (Tastaturfokus.Sichtbar())
@@ -140,6 +177,7 @@ void TSpielbrett::Marke_Bewegen(int taste)
 
 void TSpielbrett::keyPressEvent(QKeyEvent* event)
 {
+    Animation_Beenden();
     const int taste = event->key();
     if (Eine_Von(Markentasten, taste))
         Marke_Bewegen(taste);
@@ -151,8 +189,15 @@ void TSpielbrett::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+void TSpielbrett::mousePressEvent(QMouseEvent* event)
+{
+    Animation_Beenden();
+    QWidget::mousePressEvent(event);
+}
+
 void TSpielbrett::mouseReleaseEvent(QMouseEvent* event)
 {
+    Animation_Beenden();
     const QPoint punkt = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
         Image1MouseUp(punkt);
@@ -168,7 +213,15 @@ void TSpielbrett::Image1MouseUp(QPoint punkt)
     Zelle_Klicken(*zelle);
 }
 
-void TSpielbrett::Zelle_Klicken(TZelle zelle) { Spielsteuerung.Zelle_Klicken(zelle.Spalte, zelle.Zeile); }
+void TSpielbrett::Zelle_Klicken(TZelle zelle)
+{
+    // Only the player's own removals move; the replay of the computer's line steps as it is.
+    if (Animiert && !Spielsteuerung.Spielende() && !Spielsteuerung.Zeigt_Loesung()
+        && Ist_Markiert(Regeln().Code(zelle.Spalte, zelle.Zeile)))
+        Entfernung = Regeln().Spielstand();
+    Spielsteuerung.Zelle_Klicken(zelle.Spalte, zelle.Zeile);
+    Entfernung.reset();
+}
 
 void TSpielbrett::mouseMoveEvent(QMouseEvent* event)
 {

@@ -5,9 +5,10 @@
 // reports, hands it the player's clicks and the board's keys (Space and Enter on the cursor's
 // cell, Escape), shows the hint on the cursor and sets the pointer shape over the stones. Once the
 // player moved the focus onto the board with Tab, a frame around the board and the cursor show it
-// until the next mouse press (see Tastaturfokus.h). The
-// controller is the program's and outlives the paint box. A screen reader reads it as a table of
-// cells (Brettzugang) and hears each change it shows.
+// until the next mouse press (see Tastaturfokus.h). The controller is the program's and outlives
+// the paint box. A screen reader reads it as a table of cells (Brettzugang) and hears each change
+// it shows. A removal is shown moving (TAnimation) unless that is switched off; any click, key or
+// other change of the board ends it at once.
 
 #include "Brettzugang.h"
 #include "Spielfeldbild.h"
@@ -15,9 +16,11 @@
 #include "Tastaturfokus.h"
 
 #include <QRegion>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 // The board's own keys, for the paint box and for the overview of keys the player can open: the
 // arrow keys move the cursor, the click keys act on the cursor's cell as a left click, the cancel
@@ -53,6 +56,11 @@ public:
     // An arrow key: the cursor moves one cell and stops at the edges.
     void Marke_Bewegen(int Taste);
 
+    // Whether a removal is shown moving; on from the start. Switched off, a running one ends.
+    void Animation_Setzen(bool An);
+    bool Animation() const { return Animiert; }
+    bool Animation_Laeuft() const { return Ablauf.has_value(); }
+
 signals:
     // Every mouse release in the paint box's pixels; the left button has played on the board
     // before.
@@ -63,6 +71,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void Steuerung_Verbinden();
@@ -73,6 +82,9 @@ private:
     void Stein_Zeichnen(int Spalte, int Zeile, std::uint8_t Code);
     void Spielfeld_Ausgeben();
     void Marke_Zeichnen(QPainter& Maler) const;
+    void Animation_Starten(const TSpielstand& Vorher);
+    // The board as it stands now, at once.
+    void Animation_Beenden();
     QRect Zellfeld(TZelle Zelle) const;
 
     TSpielfeldbild Feldbild;
@@ -83,4 +95,9 @@ private:
     bool Sichtbar = false;
     TBrettansage Ansage{*this};
     TTastaturfokus Tastaturfokus{*this};
+    bool Animiert = true;
+    // The position before a removal the player asked for, until the board reports the removal.
+    std::optional<TSpielstand> Entfernung;
+    std::optional<TAnimation> Ablauf;
+    QVariantAnimation Uhr;
 };

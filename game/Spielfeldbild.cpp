@@ -81,10 +81,7 @@ void TSpielfeldbild::Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich)
     // On a screen with more device pixels than pixels each cell is made at its size in device
     // pixels and drawn unscaled, so that the stones stay sharp.
     const QSize geraet = (QSizeF(Ziel) * verhaeltnis).toSize();
-    if (geraet != Zellbilder_Ziel) {
-        Zellbilder.clear();
-        Zellbilder_Ziel = geraet;
-    }
+    Zellbilder_Pruefen(geraet);
     Maler.save();
     Maler.scale(1 / verhaeltnis, 1 / verhaeltnis);
     // The part to repaint in device pixels, rounded outwards as the paint system rounds it.
@@ -106,6 +103,59 @@ void TSpielfeldbild::Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich)
     Maler.restore();
 }
 
+void TSpielfeldbild::Zellbilder_Pruefen(QSize geraet) const
+{
+    if (geraet != Zellbilder_Ziel) {
+        Zellbilder.clear();
+        Zellbilder_Ziel = geraet;
+    }
+}
+
+namespace {
+
+int Zwischen(int von, int bis, double anteil) { return int(std::lround(von + (bis - von) * anteil)); }
+
+// Where a stone between cells lies: its corner between the corners of the cells around it, its
+// size that of the cell nearest to it.
+QRect Steinrechteck(const TBildstein& stein, QSize flaeche)
+{
+    const int s = int(std::floor(stein.Spalte));
+    const int z = int(std::floor(stein.Zeile));
+    const QRect von = Zellrechteck(s, z, flaeche);
+    const QRect bis = Zellrechteck(s + 1, z + 1, flaeche);
+    const QPoint ecke(Zwischen(von.left(), bis.left(), stein.Spalte - s),
+                      Zwischen(von.top(), bis.top(), stein.Zeile - z));
+    return {ecke, Zellrechteck(int(std::lround(stein.Spalte)), int(std::lround(stein.Zeile)), flaeche).size()};
+}
+
+} // namespace
+
+void TSpielfeldbild::Bewegung_Zeichnen(QPainter& Maler, QSize Ziel, const std::vector<TBildstein>& Steine) const
+{
+    const qreal verhaeltnis = Maler.device() ? Maler.device()->devicePixelRatioF() : 1.0;
+    const bool kopie = Ziel == Bild.size() && verhaeltnis == 1.0;
+    const QSize geraet = (QSizeF(Ziel) * verhaeltnis).toSize();
+    Zellbilder_Pruefen(geraet);
+    Maler.save();
+    Maler.scale(1 / verhaeltnis, 1 / verhaeltnis);
+    Maler.fillRect(QRect(QPoint(0, 0), geraet), Hintergrund);
+    Maler.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (const TBildstein& stein : Steine) {
+        const QImage* quelle = Bild_Zum_Code(Steinbilder, stein.Code);
+        if (!quelle || quelle->isNull())
+            continue;
+        const QRect zelle = Steinrechteck(stein, geraet);
+        const QImage& bild = Zellbild(stein.Code, kopie ? QSize() : zelle.size());
+        if (stein.Groesse >= 1.0) {
+            Maler.drawImage(zelle.topLeft(), bild);
+            continue;
+        }
+        const QSizeF klein = QSizeF(zelle.size()) * stein.Groesse;
+        Maler.drawImage(QRectF(QRectF(zelle).center() - QPointF(klein.width(), klein.height()) / 2, klein), bild);
+    }
+    Maler.restore();
+}
+
 const QImage& TSpielfeldbild::Zellbild(std::uint8_t Code, QSize Groesse) const
 {
     const QImage* stein = Bild_Zum_Code(Steinbilder, Code);
@@ -120,12 +170,12 @@ const QImage& TSpielfeldbild::Zellbild(std::uint8_t Code, QSize Groesse) const
 QImage TSpielfeldbild::Zellbild_Machen(std::uint8_t Code, QSize Groesse) const
 {
     const QImage* gross = Bild_Zum_Code(Steinbilder.Gross, Code);
-    if (gross && !gross->isNull())
+    if (gross && !gross->isNull() && !Groesse.isEmpty())
         return gross->scaled(Groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
     QImage zelle(Zellengroesse, Zellengroesse, QImage::Format_RGB32);
     Zelle_Malen(zelle, 0, 0, Code);
-    return zelle.scaled(Groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return Groesse.isEmpty() ? zelle : zelle.scaled(Groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // cell. It knows no window: the main window forwards the engine's cell reports to it (or derives
 // from it), and its paint event calls Zeichnen.
 
+#include "Animation.h"
 #include "Spielbeobachter.h"
 #include "Spielregeln.h"
 #include "Steinsaetze.h"
@@ -20,6 +21,7 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -64,6 +66,12 @@ public:
     // when empty) are drawn.
     void Zeichnen(QPainter& Maler, QSize Ziel, const QRect& Bereich = {}) const;
 
+    // One frame of a removal on the rectangle from (0, 0) to Ziel: the background, and each stone at
+    // its place between cells, rounded to whole device pixels, in the picture a cell of its size
+    // shows on the still board, shrunk about its centre where it vanishes. A stone that stands in
+    // its cell looks as Zeichnen draws it there.
+    void Bewegung_Zeichnen(QPainter& Maler, QSize Ziel, const std::vector<TBildstein>& Steine) const;
+
     const QImage& Grundbild() const { return Bild; }
 
 private:
@@ -76,8 +84,12 @@ private:
 
     // Draws the cell with the given code into Ziel (an RGB32 image) at (x, y), 32 × 32 pixels.
     void Zelle_Malen(QImage& Ziel, int x, int y, std::uint8_t Code) const;
+    // The scaled stone for a cell of the given size; an empty size gives the plain 32 × 32 copy
+    // that Grundbild holds.
     const QImage& Zellbild(std::uint8_t Code, QSize Groesse) const;
     QImage Zellbild_Machen(std::uint8_t Code, QSize Groesse) const;
+    // Forgets the scaled stones when the board's size in device pixels changed.
+    void Zellbilder_Pruefen(QSize Geraet) const;
 
     const TSteinbilder& Steinbilder;
     QColor Hintergrund = Qt::black;

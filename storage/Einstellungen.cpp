@@ -33,6 +33,7 @@ constexpr TSchluessel<bool> Schalterschluessel[] = {
     {"Shadows", "Summen", &TEinstellungen::Summen},
     {"Caption", "ShowButtonCaption", &TEinstellungen::ShowButtonCaption},
     {"Size", "Full", &TEinstellungen::Full},
+    {"Game", "Animation", &TEinstellungen::Animation},
 };
 
 constexpr TSchluessel<int> Zahlschluessel[] = {
@@ -85,12 +86,13 @@ TEinstellungen Einstellungen_Lesen(const QString& ordner)
 
 void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand, TDateisystem& system)
 {
-    // One replacement of the file for all four keys: each write reads and rewrites it whole.
+    // One replacement of the file for all the keys: each write reads and rewrites it whole.
     Ini_Schreiben(Datei(ordner),
                   {{QStringLiteral("Size"), QStringLiteral("Full"), stand.Full},
                    {QStringLiteral("Size"), QStringLiteral("Left"), stand.Left},
                    {QStringLiteral("Size"), QStringLiteral("Top"), stand.Top},
-                   {QStringLiteral("Sets"), QStringLiteral("SetNr"), stand.SetNr}},
+                   {QStringLiteral("Sets"), QStringLiteral("SetNr"), stand.SetNr},
+                   {QStringLiteral("Game"), QStringLiteral("Animation"), stand.Animation}},
                   system);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The settings file tavelin.ini in the program's folder: the look of the main window, its
-// position and size mode, the chosen stone set and the name last put into the high-score table.
-// Every key but the name is read once at start; only the window state and the stone set are
-// written back at the end, the colour and shadow keys are there for editing by hand. The name is
-// read and written at the end of each game. The write goes through a TDateisystem (see Dateisystem.h), so that a
+// position and size mode, the chosen stone set, whether removals are shown moving and the name
+// last put into the high-score table. Every key but the name is read once at start; only the
+// window state, the stone set and the animation switch are written back at the end, the colour and
+// shadow keys are there for editing by hand. The name is read and written at the end of each game.
+// The write goes through a TDateisystem (see Dateisystem.h), so that a
 // test can fail any step of it.
 
 #include "Dateisystem.h"
@@ -43,6 +44,8 @@ struct TEinstellungen {
     bool Full = true;
     // [Sets]: not checked against the number of stone sets.
     int SetNr = 0;
+    // [Game]: whether a removal is shown moving; anything but 0 means on.
+    bool Animation = true;
 
     bool operator==(const TEinstellungen&) const = default;
 };
@@ -50,20 +53,22 @@ struct TEinstellungen {
 // Reads tavelin.ini in the folder; reading reports no error.
 TEinstellungen Einstellungen_Lesen(const QString& ordner);
 
-// What is written back at the end: whether the main window fills the screen, its position and the
-// chosen stone set, named as their keys.
+// What is written back at the end: whether the main window fills the screen, its position, the
+// chosen stone set and the animation switch, named as their keys.
 struct TFensterstand {
     bool Full = true;
     int Left = 0;
     int Top = 0;
     int SetNr = 0;
+    bool Animation = true;
 
     bool operator==(const TFensterstand&) const = default;
 };
 
-// Writes Size/Full, Size/Left, Size/Top and Sets/SetNr in this order with one replacement of the
-// file, creating it when it is missing and keeping every other line. A file that cannot be written
-// raises "nach <Pfad> kann nicht geschrieben werden", and none of the four keys is written. The
+// Writes Size/Full, Size/Left, Size/Top, Sets/SetNr and Game/Animation in this order with one
+// replacement of the file, creating it when it is missing and keeping every other line. A file that
+// cannot be written raises "nach <Pfad> kann nicht geschrieben werden", and none of the keys is
+// written. The
 // file is written through `system`, the real file system unless a test hands in another.
 void Einstellungen_Speichern(const QString& ordner, const TFensterstand& stand, TDateisystem& system = Dateisystem());
 

@@ -258,9 +258,10 @@ TEST_F(MorvanekTest, RightButtonOpensTheMenuAndNeverSelects)
     QStringList eintraege;
     for (QAction* a : Kind<QMenu>(*Fenster, "M_Rigth")->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(eintraege, QStringList({"&neues Spielfeld", "&Spielfeld wiederholen", "Spiel des &Tages", "-",
-                                      "&Rückgängig", "&Wiederherstellen", "&Tipp", "-", "&Lösung zeigen",
-                                      "&Ergebnis kopieren", "-", "&Bestenliste", "-", "&Hilfe", "-", "&Beenden"}));
+    EXPECT_EQ(eintraege,
+              QStringList({"&neues Spielfeld", "&Spielfeld wiederholen", "Spiel des &Tages", "-", "&Rückgängig",
+                           "&Wiederherstellen", "&Tipp", "-", "&Lösung zeigen", "&Ergebnis kopieren", "-",
+                           "&Bestenliste", "-", "&Animation", "-", "&Hilfe", "-", "&Beenden"}));
     EXPECT_EQ(A("A_Wiederholen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(A("A_Wieder")->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
@@ -713,7 +714,7 @@ TEST_F(MorvanekTest, AClickOntoASetThatDoesNotLoadKeepsTheStoredNumberOfTheSetSh
     }
 }
 
-TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys)
+TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFiveKeys)
 {
     TFMorvanek& f = Starten();
     EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
@@ -735,9 +736,11 @@ TEST_F(MorvanekTest, WithoutSettingsStartsMaximisedWithDefaultsAndWritesFourKeys
     QFile datei(Pfad("tavelin.ini"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(datei.readAll());
-    EXPECT_THAT(text.toStdString(), ::testing::AllOf(::testing::HasSubstr("[Size]"), ::testing::HasSubstr("[Sets]"),
-                                                     ::testing::HasSubstr("Full=1"), ::testing::HasSubstr("Left=12"),
-                                                     ::testing::HasSubstr("Top=34"), ::testing::HasSubstr("SetNr=0")));
+    EXPECT_THAT(text.toStdString(),
+                ::testing::AllOf(::testing::HasSubstr("[Size]"), ::testing::HasSubstr("[Sets]"),
+                                 ::testing::HasSubstr("Full=1"), ::testing::HasSubstr("Left=12"),
+                                 ::testing::HasSubstr("Top=34"), ::testing::HasSubstr("SetNr=0"),
+                                 ::testing::HasSubstr("[Game]"), ::testing::HasSubstr("Animation=1")));
 }
 
 TEST_F(MorvanekTest, StoredPositionAndNormalSizeAndColours)
@@ -840,6 +843,25 @@ TEST_F(MorvanekTest, AScreenReaderFindsTheNamedButtonsAndTheLabelsWithTheirText)
     EXPECT_TRUE(danach.contains("Originalgröße"));
     EXPECT_FALSE(danach.contains("Vollbild"));
     EXPECT_EQ(B("B_Maximize")->toolTip(), "Originalgröße");
+}
+
+// The check item switches the board's animation; the settings set it at the start, and its state is
+// what is written back.
+TEST_F(MorvanekTest, TheAnimationItemSwitchesTheBoardAndIsKeptInTheSettings)
+{
+    for (const bool an : {true, false}) {
+        Einstellungen_Schreiben(an ? "[Size]\nFull=0\n" : "[Size]\nFull=0\n[Game]\nAnimation=0\n");
+        TFMorvanek& f = Starten();
+        QAction* item = A("A_Animation");
+        ASSERT_TRUE(Kind<QMenu>(*Fenster, "M_Rigth")->actions().contains(item));
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_EQ(item->isChecked(), an);
+        EXPECT_EQ(Brett()->Animation(), an);
+        EXPECT_EQ(f.Fensterstand().Animation, an);
+        item->trigger();
+        EXPECT_EQ(Brett()->Animation(), !an);
+        EXPECT_EQ(f.Fensterstand().Animation, !an);
+    }
 }
 
 // What the program writes back at the end comes from the window as it is then.

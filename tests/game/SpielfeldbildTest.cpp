@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -221,6 +222,60 @@ TEST(Spielfeldbild, OnAScaledScreenEachStoneIsScaledToTheCellsSizeInDevicePixels
             gezeigt.setDevicePixelRatio(1);
             EXPECT_EQ(gezeigt, erwartet);
         }
+    }
+}
+
+// A frame of a removal draws a stone that stands in its cell as the still board shows it, at every
+// size and on scaled screens, so the last frame is the board's own picture; a stone between two
+// cells lies at whole device pixels, its picture unchanged.
+TEST(Spielfeldbild, AFrameDrawsEachStoneAsTheStillBoardDoesAtWholeDevicePixels)
+{
+    TSteinbilder Steinbilder;
+    for (int code = 1; code <= 10; ++code) {
+        Steinbilder[code] = Muster(32, 32, code);
+        Steinbilder.Gross[code] = Muster(40, 40, code + 1);
+    }
+    TSpielfeldbild feldbild(Steinbilder);
+    feldbild.Hintergrund_Setzen(Hintergrundfarbe);
+    std::vector<TBildstein> ruhend;
+    for (int s = 0; s < Spaltenanzahl; ++s)
+        for (int z = 0; z < Zeilenanzahl; ++z) {
+            const auto code = std::uint8_t((s * 7 + z * 3) % 12 + 1);
+            feldbild.Stein_Zeichnen(s, z, code == 12 ? Leer : code);
+            if (code < Leer)
+                ruhend.push_back({code, double(s), double(z), 1.0});
+        }
+    const struct {
+        QSize Ziel;
+        qreal Verhaeltnis;
+    } faelle[] = {{{736, 480}, 1}, {{736, 480}, 2}, {{1000, 700}, 1}, {{1766, 953}, 1.5}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.Ziel.width() << " × " << fall.Ziel.height() << " at "
+                                        << fall.Verhaeltnis);
+        const QSize geraet = (QSizeF(fall.Ziel) * fall.Verhaeltnis).toSize();
+        const auto malen = [&](auto&& zeichnen) {
+            QImage bild(geraet, QImage::Format_RGB32);
+            bild.setDevicePixelRatio(fall.Verhaeltnis);
+            QPainter maler(&bild);
+            zeichnen(maler);
+            maler.end();
+            bild.setDevicePixelRatio(1);
+            return bild;
+        };
+        const QImage still = malen([&](QPainter& maler) { feldbild.Zeichnen(maler, fall.Ziel); });
+        EXPECT_EQ(malen([&](QPainter& maler) { feldbild.Bewegung_Zeichnen(maler, fall.Ziel, ruhend); }), still);
+
+        const auto einzeln = [&](double spalte) {
+            return malen([&](QPainter& maler) {
+                feldbild.Bewegung_Zeichnen(maler, fall.Ziel, {{1, spalte, 3.0, 1.0}});
+            });
+        };
+        const QImage halb = einzeln(2.5);
+        const QRect von = Zellrechteck(2, 3, geraet);
+        const QRect bis = Zellrechteck(3, 3, geraet);
+        const QRect mitte(QPoint(int(std::lround((von.left() + bis.left()) / 2.0)), von.top()), bis.size());
+        EXPECT_EQ(halb.copy(mitte), einzeln(3.0).copy(bis));
+        EXPECT_EQ(halb.pixel(mitte.left() - 1, mitte.top()), Hintergrundfarbe);
     }
 }
 

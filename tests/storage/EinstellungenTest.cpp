@@ -89,23 +89,52 @@ TEST_F(EinstellungenTest, WithoutAFileEveryKeyHasItsDefault)
     EXPECT_EQ(e.Top, 0);
     EXPECT_TRUE(e.Full);
     EXPECT_EQ(e.SetNr, 0);
+    EXPECT_TRUE(e.Animation);
     EXPECT_EQ(Ordnerinhalt(Ordner.path()), QStringList());
 }
 
-TEST_F(EinstellungenTest, SavingWithoutAFileCreatesTheFourKeys)
+TEST_F(EinstellungenTest, SavingWithoutAFileCreatesTheFiveKeys)
 {
     Einstellungen_Speichern(Ordner.path(), {true, 0, 0, 0});
-    EXPECT_EQ(Datei_Inhalt(Pfad), "[Size]\r\nFull=1\r\nLeft=0\r\nTop=0\r\n[Sets]\r\nSetNr=0\r\n");
+    EXPECT_EQ(Datei_Inhalt(Pfad),
+              "[Size]\r\nFull=1\r\nLeft=0\r\nTop=0\r\n[Sets]\r\nSetNr=0\r\n[Game]\r\nAnimation=1\r\n");
 }
 
-// Each write reads and replaces the whole file, so the four keys go in one write.
+// Each write reads and replaces the whole file, so the keys go in one write.
 TEST_F(EinstellungenTest, SavingReplacesTheFileOnce)
 {
     Datei_Schreiben(Pfad, "[Size]\r\nFull=1\r\n");
     const TSchreibzaehler zaehler(Ordner.path(), "tavelin.ini");
-    Einstellungen_Speichern(Ordner.path(), {false, 3, 4, 5});
+    Einstellungen_Speichern(Ordner.path(), {false, 3, 4, 5, false});
     EXPECT_EQ(zaehler.Anzahl(), 1);
-    EXPECT_EQ(Datei_Inhalt(Pfad), "[Size]\r\nFull=0\r\nLeft=3\r\nTop=4\r\n[Sets]\r\nSetNr=5\r\n");
+    EXPECT_EQ(Datei_Inhalt(Pfad),
+              "[Size]\r\nFull=0\r\nLeft=3\r\nTop=4\r\n[Sets]\r\nSetNr=5\r\n[Game]\r\nAnimation=0\r\n");
+}
+
+// The animation is on unless the file says 0; what is saved is read back.
+TEST_F(EinstellungenTest, TheAnimationIsOffOnlyForZeroAndGoesRoundTheFile)
+{
+    const struct {
+        const char* Text;
+        bool An;
+    } faelle[] = {
+        {"[Game]\nAnimation=0\n", false},
+        {"[game]\nanimation = 0\n", false},
+        {"[Game]\nAnimation=1\n", true},
+        {"[Game]\nAnimation=2\n", true},
+        {"[Game]\nAnimation=aus\n", true},
+        {"[Game]\nAnimation=\n", true},
+        {"[Game]\n", true},
+        {"[Sets]\nAnimation=0\n", true},
+    };
+    for (const auto& fall : faelle) {
+        Datei_Schreiben(Pfad, fall.Text);
+        EXPECT_EQ(Einstellungen_Lesen(Ordner.path()).Animation, fall.An) << fall.Text;
+    }
+    for (const bool an : {false, true}) {
+        Einstellungen_Speichern(Ordner.path(), {true, 0, 0, 0, an});
+        EXPECT_EQ(Einstellungen_Lesen(Ordner.path()).Animation, an);
+    }
 }
 
 TEST_F(EinstellungenTest, TheNameLastStoredComesBackAsItWasAroundTheOtherKeys)
@@ -160,6 +189,7 @@ TEST_F(EinstellungenTest, AFileEditedByHandIsReadAndKeptAroundTheSavedKeys)
     QByteArray nachher = vorher;
     nachher.replace("left=100", "left=-8").replace("Full=0", "Full=1").replace("Top=$32", "Top=20");
     nachher.replace("SetNr=0x2", "SetNr=3");
+    nachher += "[Game]\r\nAnimation=1\r\n";
     EXPECT_EQ(Datei_Inhalt(Pfad), nachher);
 }
 
@@ -171,7 +201,8 @@ TEST_F(EinstellungenTest, AFileWithAByteOrderMarkKeepsItsFirstSectionAndItsMark)
     EXPECT_EQ(e.Left, 100);
     EXPECT_EQ(e.Top, 50);
     Einstellungen_Speichern(Ordner.path(), {false, 120, 60, 1});
-    EXPECT_EQ(Datei_Inhalt(Pfad), "\xEF\xBB\xBF[Size]\r\nFull=0\r\nLeft=120\r\nTop=60\r\n[Sets]\r\nSetNr=1\r\n");
+    EXPECT_EQ(Datei_Inhalt(Pfad), "\xEF\xBB\xBF[Size]\r\nFull=0\r\nLeft=120\r\nTop=60\r\n[Sets]\r\nSetNr=1\r\n"
+                                  "[Game]\r\nAnimation=1\r\n");
 }
 
 // A pipe, a folder or a device in the file's place is no settings file: reading gives every default
