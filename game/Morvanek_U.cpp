@@ -88,6 +88,7 @@ void TFMorvanek::Aktionen_Anlegen()
     A_Kopieren =
         Aktion(this, "&Ergebnis kopieren", QKeySequence(), "das Ergebnis als Text in die Zwischenablage legen");
     A_BListe = Aktion(this, "&Bestenliste", Qt::CTRL | Qt::Key_B, "Zeigt die Highscore - Tabelle an");
+    A_Statistik = Aktion(this, "&Statistik", Qt::CTRL | Qt::Key_S, "Zahlen und Verlauf Ihrer Spiele (Strg + S)");
     A_FOriginal = Aktion(this, "&Fenster Originalgröße", Qt::CTRL | Qt::Key_O);
     A_PHinweise = Aktion(this, "&Programmhinweise", Qt::Key_F1, "Bedienungsanleitung des Spieles");
     A_Info = Aktion(this, "&Info", Qt::CTRL | Qt::Key_I);
@@ -104,6 +105,7 @@ void TFMorvanek::Aktionen_Anlegen()
     connect(A_Tipp, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Tipp_Anfordern);
     connect(A_FOriginal, &QAction::triggered, this, &TFMorvanek::Originalgre1Click);
     connect(A_BListe, &QAction::triggered, this, &TFMorvanek::Bestenliste_Verlangt);
+    connect(A_Statistik, &QAction::triggered, this, &TFMorvanek::Statistik_Verlangt);
     connect(A_PHinweise, &QAction::triggered, this, &TFMorvanek::Programmhinweise_Verlangt);
     connect(A_Info, &QAction::triggered, this, &TFMorvanek::Info_Verlangt);
 }
@@ -116,7 +118,7 @@ void TFMorvanek::Namen_Vergeben()
         {PFuss, "PFuss"}, {I_Ecke_ulinks, "I_Ecke_ulinks"}, {I_Fuss, "I_Fuss"}, {PB, "PB"}, {A_NSpiel, "A_NSpiel"},
         {A_Rueck, "A_Rueck"}, {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_Tagesspiel, "A_Tagesspiel"}, {A_Loesung, "A_Loesung"},
         {A_Kopieren, "A_Kopieren"},
-        {A_BListe, "A_BListe"},
+        {A_BListe, "A_BListe"}, {A_Statistik, "A_Statistik"},
         {A_FOriginal, "A_FOriginal"}, {A_PHinweise, "A_PHinweise"}, {A_Info, "A_Info"}, {A_Tipp, "A_Tipp"},
         {M_Rigth, "M_Rigth"}, {M_Hilfe, "M_Hilfe"}, {M_Beenden, "M_Beenden"}};
     // clang-format on
@@ -164,6 +166,7 @@ void TFMorvanek::Menue_Anlegen()
     M_Rigth->addAction(A_Kopieren);
     M_Rigth->addSeparator();
     M_Rigth->addAction(A_BListe);
+    M_Rigth->addAction(A_Statistik);
     M_Rigth->addSeparator();
     M_Hilfe = M_Rigth->addMenu(QStringLiteral("&Hilfe"));
     M_Hilfe->addAction(A_PHinweise);

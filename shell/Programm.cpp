@@ -13,6 +13,7 @@
 #include "Sofortanzeige.h"
 #include "Spielende.h"
 #include "Splash_U.h"
+#include "Statistik_U.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -198,6 +199,12 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt, &TFMorvanek::Bestenliste_Verlangt, haupt, [this] { Zeigen(*FHiScore); });
     QObject::connect(haupt, &TFMorvanek::Programmhinweise_Verlangt, haupt, [this] { Zeigen(*FProgInfo); });
     QObject::connect(haupt, &TFMorvanek::Info_Verlangt, haupt, [this] { Zeigen(*FInfo); });
+    QObject::connect(haupt, &TFMorvanek::Statistik_Verlangt, haupt, [this] {
+        // Made when first asked for: its charts would only lengthen the start.
+        if (!FStatistik)
+            FStatistik = std::make_unique<TFStatistik>(Punkte, Daten);
+        Zeigen(*FStatistik);
+    });
     QObject::connect(&Spielsteuerung, &TSpielsteuerung::Spiel_Beendet, haupt,
                      [this](quint16 gesamt) { Spiel_Auswerten(gesamt); });
     QObject::connect(&Spielsteuerung, &TSpielsteuerung::Rechnerspiel_Bekannt, haupt,

@@ -26,6 +26,7 @@ class TFMorvanek;
 class TFName;
 class TFProgInfo;
 class TFSplash;
+class TFStatistik;
 
 class TProgramm {
     // Declared before the windows, so that the list outlives the table that works on it.
@@ -65,6 +66,7 @@ public:
     std::unique_ptr<TFHiScore> FHiScore;
     std::unique_ptr<TFProgInfo> FProgInfo;
     std::unique_ptr<TFInfo> FInfo;
+    std::unique_ptr<TFStatistik> FStatistik;
 
 private:
     bool Partie_Fehler_Gemeldet = false;
