@@ -88,6 +88,7 @@ void TFMorvanek::Aktionen_Anlegen()
     A_Kopieren =
         Aktion(this, "&Ergebnis kopieren", QKeySequence(), "das Ergebnis als Text in die Zwischenablage legen");
     A_BListe = Aktion(this, "&Bestenliste", Qt::CTRL | Qt::Key_B, "Zeigt die Highscore - Tabelle an");
+    A_Statistik = Aktion(this, "&Statistik", Qt::CTRL | Qt::Key_S, "Zahlen und Verlauf Ihrer Spiele (Strg + S)");
     A_FOriginal = Aktion(this, "&Fenster Originalgröße", Qt::CTRL | Qt::Key_O);
     A_PHinweise = Aktion(this, "&Programmhinweise", Qt::Key_F1, "Bedienungsanleitung des Spieles");
     A_Tasten = Aktion(this, "&Tastenkürzel", Qt::CTRL | Qt::Key_F1, "alle Befehle mit ihren Tasten (Strg + F1)");
@@ -108,6 +109,7 @@ void TFMorvanek::Aktionen_Anlegen()
     connect(A_Tipp, &QAction::triggered, &Spielsteuerung, &TSpielsteuerung::Tipp_Anfordern);
     connect(A_FOriginal, &QAction::triggered, this, &TFMorvanek::Originalgre1Click);
     connect(A_BListe, &QAction::triggered, this, &TFMorvanek::Bestenliste_Verlangt);
+    connect(A_Statistik, &QAction::triggered, this, &TFMorvanek::Statistik_Verlangt);
     connect(A_PHinweise, &QAction::triggered, this, &TFMorvanek::Programmhinweise_Verlangt);
     connect(A_Tasten, &QAction::triggered, this, &TFMorvanek::Tastenkuerzel_Verlangt);
     connect(A_Info, &QAction::triggered, this, &TFMorvanek::Info_Verlangt);
@@ -120,9 +122,10 @@ void TFMorvanek::Namen_Vergeben()
     const std::pair<QObject*, const char*> namen[] = {
         {PFuss, "PFuss"}, {I_Ecke_ulinks, "I_Ecke_ulinks"}, {I_Fuss, "I_Fuss"}, {PB, "PB"}, {A_NSpiel, "A_NSpiel"},
         {A_Rueck, "A_Rueck"}, {A_Wieder, "A_Wieder"}, {A_Wiederholen, "A_Wiederholen"}, {A_Tagesspiel, "A_Tagesspiel"},
-        {A_Loesung, "A_Loesung"}, {A_Kopieren, "A_Kopieren"}, {A_BListe, "A_BListe"}, {A_FOriginal, "A_FOriginal"},
-        {A_PHinweise, "A_PHinweise"}, {A_Tasten, "A_Tasten"}, {A_Info, "A_Info"}, {A_Tipp, "A_Tipp"},
-        {A_Animation, "A_Animation"}, {M_Rigth, "M_Rigth"}, {M_Hilfe, "M_Hilfe"}, {M_Beenden, "M_Beenden"}};
+        {A_Loesung, "A_Loesung"}, {A_Kopieren, "A_Kopieren"}, {A_BListe, "A_BListe"}, {A_Statistik, "A_Statistik"},
+        {A_FOriginal, "A_FOriginal"}, {A_PHinweise, "A_PHinweise"}, {A_Tasten, "A_Tasten"}, {A_Info, "A_Info"},
+        {A_Tipp, "A_Tipp"}, {A_Animation, "A_Animation"}, {M_Rigth, "M_Rigth"}, {M_Hilfe, "M_Hilfe"},
+        {M_Beenden, "M_Beenden"}};
     // clang-format on
     for (const auto& [objekt, name] : namen)
         objekt->setObjectName(QLatin1String(name));
@@ -166,6 +169,7 @@ void TFMorvanek::Menue_Anlegen()
     M_Rigth->addAction(A_Kopieren);
     M_Rigth->addSeparator();
     M_Rigth->addAction(A_BListe);
+    M_Rigth->addAction(A_Statistik);
     M_Rigth->addSeparator();
     M_Rigth->addAction(A_Animation);
     M_Rigth->addSeparator();

@@ -71,11 +71,12 @@ public:
 
 signals:
     // What the player asked for that lies outside the window: the high-score table, the program
-    // hints, the overview of keys, the info box.
+    // hints, the overview of keys, the info box, the statistics.
     void Bestenliste_Verlangt();
     void Programmhinweise_Verlangt();
     void Tastenkuerzel_Verlangt();
     void Info_Verlangt();
+    void Statistik_Verlangt();
 
 protected:
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
@@ -101,6 +102,7 @@ private:
     QAction* A_Loesung;
     QAction* A_Kopieren;
     QAction* A_BListe;
+    QAction* A_Statistik;
     QAction* A_FOriginal;
     QAction* A_PHinweise;
     QAction* A_Tasten;

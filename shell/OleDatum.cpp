@@ -22,11 +22,11 @@ double OleDatum(const QDateTime& zeitpunkt)
 
 double OleDatum_Jetzt() { return OleDatum(QDateTime::currentDateTime()); }
 
-QString Datum_Zeit_Text(double datum)
+std::optional<TTagUndZeit> OleDatum_Tag_Zeit(double datum)
 {
     const double tag = std::trunc(datum);
     if (!(tag >= Erster_Tag && tag <= Letzter_Tag))
-        return QStringLiteral("00.00.0000");
+        return std::nullopt;
     auto ms = qint64(std::llround(std::fabs(datum - tag) * Ms_Pro_Tag));
     QDate kalendertag = Tag_Null.addDays(qint64(tag));
     if (ms >= qint64(Ms_Pro_Tag)) { // rounded up to the next midnight
@@ -34,9 +34,17 @@ QString Datum_Zeit_Text(double datum)
         ms = 0;
     }
     if (kalendertag.year() > 9999) // the last moment of the year 9999, rounded up
+        return std::nullopt;
+    return TTagUndZeit{kalendertag, QTime::fromMSecsSinceStartOfDay(int(ms))};
+}
+
+QString Datum_Zeit_Text(double datum)
+{
+    const std::optional<TTagUndZeit> zeitpunkt = OleDatum_Tag_Zeit(datum);
+    if (!zeitpunkt)
         return QStringLiteral("00.00.0000");
-    const QString text = kalendertag.toString(QStringLiteral("dd.MM.yyyy"));
-    if (ms < 1000)
+    const QString text = zeitpunkt->Tag.toString(QStringLiteral("dd.MM.yyyy"));
+    if (zeitpunkt->Zeit.msecsSinceStartOfDay() < 1000)
         return text;
-    return text + QLatin1Char(' ') + QTime::fromMSecsSinceStartOfDay(int(ms)).toString(QStringLiteral("hh:mm:ss"));
+    return text + QLatin1Char(' ') + zeitpunkt->Zeit.toString(QStringLiteral("hh:mm:ss"));
 }

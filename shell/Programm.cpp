@@ -13,6 +13,7 @@
 #include "Sofortanzeige.h"
 #include "Spielende.h"
 #include "Splash_U.h"
+#include "Statistik_U.h"
 #include "Tastenliste.h"
 
 #include <QApplication>
@@ -203,6 +204,12 @@ void TProgramm::Befehle_Verbinden()
     QObject::connect(haupt, &TFMorvanek::Tastenkuerzel_Verlangt, haupt, [this] {
         FTastenkuerzel->Befehle_Setzen(Tastenliste(*FMorvanek));
         Zeigen(*FTastenkuerzel);
+    });
+    QObject::connect(haupt, &TFMorvanek::Statistik_Verlangt, haupt, [this] {
+        // Made when first asked for: its charts would only lengthen the start.
+        if (!FStatistik)
+            FStatistik = std::make_unique<TFStatistik>(Punkte, Daten);
+        Zeigen(*FStatistik);
     });
     QObject::connect(&Spielsteuerung, &TSpielsteuerung::Spiel_Beendet, haupt,
                      [this](quint16 gesamt) { Spiel_Auswerten(gesamt); });

@@ -26,6 +26,7 @@ class TFMorvanek;
 class TFName;
 class TFProgInfo;
 class TFSplash;
+class TFStatistik;
 class TFTastenkuerzel;
 
 class TProgramm {
@@ -67,6 +68,7 @@ public:
     std::unique_ptr<TFProgInfo> FProgInfo;
     std::unique_ptr<TFInfo> FInfo;
     std::unique_ptr<TFTastenkuerzel> FTastenkuerzel;
+    std::unique_ptr<TFStatistik> FStatistik;
 
 private:
     bool Partie_Fehler_Gemeldet = false;

@@ -18,7 +18,7 @@ deb=$(find "$work/out" -maxdepth 1 -name 'tavelin_*.deb')
 dpkg-deb -f "$deb" Package | grep -qx tavelin || fail "the package is not called tavelin"
 dpkg-deb -f "$deb" Maintainer | grep -q "<.*@.*>" || fail "no maintainer with an address"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libc6 fonts-liberation2; do
+for library in libqt6widgets6 libqt6charts6 libc6 fonts-liberation2; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 # What ships is the optimised build: no sanitizer runtime, neither in Depends nor in the programs.

@@ -261,7 +261,7 @@ TEST_F(MorvanekTest, RightButtonOpensTheMenuAndNeverSelects)
     EXPECT_EQ(eintraege,
               QStringList({"&neues Spielfeld", "&Spielfeld wiederholen", "Spiel des &Tages", "-", "&Rückgängig",
                            "&Wiederherstellen", "&Tipp", "-", "&Lösung zeigen", "&Ergebnis kopieren", "-",
-                           "&Bestenliste", "-", "&Animation", "-", "&Hilfe", "-", "&Beenden"}));
+                           "&Bestenliste", "&Statistik", "-", "&Animation", "-", "&Hilfe", "-", "&Beenden"}));
     EXPECT_EQ(A("A_Wiederholen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(A("A_Wieder")->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
@@ -270,6 +270,15 @@ TEST_F(MorvanekTest, RightButtonOpensTheMenuAndNeverSelects)
         hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(hilfe, QStringList({"&Programmhinweise", "&Tastenkürzel", "-", "&Info"}));
     EXPECT_EQ(A("A_Tasten")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+}
+
+TEST_F(MorvanekTest, CtrlSAsksForTheStatistics)
+{
+    TFMorvanek& f = Normal_Starten();
+    Aktiv_Zeigen();
+    QSignalSpy statistik(&f, &TFMorvanek::Statistik_Verlangt);
+    QTest::keyClick(f.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(statistik.count(), 1);
 }
 
 // The characters typed into the window reach the hidden code; the next board shows its colours.
