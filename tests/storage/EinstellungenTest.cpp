@@ -147,9 +147,13 @@ TEST_F(EinstellungenTest, TheNameLastStoredComesBackAsItWasAroundTheOtherKeys)
         Name_Speichern(Ordner.path(), name);
         EXPECT_EQ(Name_Lesen(Ordner.path()), name);
     }
-    EXPECT_EQ(Datei_Inhalt(Pfad),
-              "[Size]\r\nFull=0\r\nLeft=3\r\nTop=4\r\n[Sets]\r\nSetNr=5\r\n[Game]\r\nName=\"a=b;c\"\r\n");
+    // The name shares its section with the animation switch, which the end of the program writes.
+    const QByteArray erwartet =
+        "[Size]\r\nFull=0\r\nLeft=3\r\nTop=4\r\n[Sets]\r\nSetNr=5\r\n[Game]\r\nAnimation=1\r\nName=\"a=b;c\"\r\n";
+    EXPECT_EQ(Datei_Inhalt(Pfad), erwartet);
     EXPECT_EQ(Einstellungen_Lesen(Ordner.path()).SetNr, 5);
+    Einstellungen_Speichern(Ordner.path(), {false, 3, 4, 5});
+    EXPECT_EQ(Datei_Inhalt(Pfad), erwartet);
 }
 
 TEST_F(EinstellungenTest, AFileEditedByHandIsReadAndKeptAroundTheSavedKeys)
